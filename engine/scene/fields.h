@@ -1,0 +1,319 @@
+// Data binding: a component class declares its fields once, by name and member pointer, and the scene
+// loader, the checker and cloning all read that one table.
+//
+//   static void describe(eng::Fields& f) {
+//     Base::describe(f);
+//     f.field("speed", &Mover::speed).field("target", &Mover::target);
+//   }
+//
+// Supported member types: bool, int, float, double, std::string, Vec2, Vec3, Color, enums with
+// EnumNames, Object* and pointers to component classes (references by object path, resolved once the
+// whole scene exists), nlohmann::json (raw data), and std::vector of any of these.
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// Problems found while loading or checking a scene; each line names file, object path and field.
+class ValidationReport {
+ public:
+  explicit ValidationReport(std::string file = {}) : file_(std::move(file)) {}
+  void error(const Object* where, std::string_view what);
+  void error(std::string line) { errors_.push_back(std::move(line)); }
+  const std::vector<std::string>& errors() const { return errors_; }
+  bool ok() const { return errors_.empty(); }
+  const std::string& file() const { return file_; }
+  std::string joined() const;
+
+ private:
+  std::string file_;
+  std::vector<std::string> errors_;
+};
+
+// Names of an enum's values, for binding by name. Specialise with ENG_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries(); };
+
+template <NamedEnum E>
+std::string_view enumName(E value) {
+  for (auto& [n, v] : EnumNames<E>::entries())
+    if (v == value) return n;
+  return {};
+}
+
+template <NamedEnum E>
+bool enumFromName(std::string_view name, E& out) {
+  for (auto& [n, v] : EnumNames<E>::entries())
+    if (n == name) {
+      out = v;
+      return true;
+    }
+  return false;
+}
+
+// Resolves object paths for references; set up by the scene loader.
+struct BindContext {
+  ValidationReport* report = nullptr;
+  Object* self = nullptr;  // the object whose component is being bound
+  std::string where;       // "Class.field" for messages
+  // Finds an object by path: relative ("./A", "../B") from `from`, else from the scene's roots, else
+  // in the other loaded scenes.
+  std::function<Object*(std::string_view path, Object* from)> resolve;
+  // Reference fix-ups run once every object of the scene exists.
+  std::vector<std::function<void()>>* fixups = nullptr;
+
+  void fail(std::string_view message) const { report->error(self, where + ": " + std::string(message)); }
+};
+
+template <class T>
+struct Binder;  // bind(const Json&, T&, BindContext&) -> bool, typeName(), remap
+
+namespace detail {
+inline bool isNumber(const Json& j) { return j.is_number(); }
+}  // namespace detail
+
+template <>
+struct Binder<bool> {
+  static std::string typeName() { return "bool"; }
+  static bool bind(const Json& j, bool& out, BindContext& ctx) {
+    if (!j.is_boolean()) return ctx.fail("expected a bool"), false;
+    out = j.get<bool>();
+    return true;
+  }
+};
+template <>
+struct Binder<int> {
+  static std::string typeName() { return "int"; }
+  static bool bind(const Json& j, int& out, BindContext& ctx) {
+    if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == std::floor(j.get<double>())))
+      return ctx.fail("expected an int"), false;
+    out = j.is_number_integer() ? j.get<int>() : static_cast<int>(j.get<double>());
+    return true;
+  }
+};
+template <>
+struct Binder<float> {
+  static std::string typeName() { return "float"; }
+  static bool bind(const Json& j, float& out, BindContext& ctx) {
+    if (!j.is_number()) return ctx.fail("expected a number"), false;
+    out = j.get<float>();
+    return true;
+  }
+};
+template <>
+struct Binder<double> {
+  static std::string typeName() { return "float"; }
+  static bool bind(const Json& j, double& out, BindContext& ctx) {
+    if (!j.is_number()) return ctx.fail("expected a number"), false;
+    out = j.get<double>();
+    return true;
+  }
+};
+template <>
+struct Binder<std::string> {
+  static std::string typeName() { return "string"; }
+  static bool bind(const Json& j, std::string& out, BindContext& ctx) {
+    if (j.is_null()) return out.clear(), true;
+    if (!j.is_string()) return ctx.fail("expected a string"), false;
+    out = j.get<std::string>();
+    return true;
+  }
+};
+
+bool bindFloats(const Json& j, float* out, size_t minCount, size_t maxCount, BindContext& ctx, const char* what);
+
+template <>
+struct Binder<Vec2> {
+  static std::string typeName() { return "Vec2"; }
+  static bool bind(const Json& j, Vec2& out, BindContext& ctx) {
+    float v[2] = {out.x, out.y};
+    if (!bindFloats(j, v, 2, 2, ctx, "[x, y]")) return false;
+    out = {v[0], v[1]};
+    return true;
+  }
+};
+template <>
+struct Binder<Vec3> {
+  static std::string typeName() { return "Vec3"; }
+  static bool bind(const Json& j, Vec3& out, BindContext& ctx) {
+    float v[3] = {out.x, out.y, 0};
+    if (!bindFloats(j, v, 2, 3, ctx, "[x, y] or [x, y, z]")) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+  }
+};
+template <>
+struct Binder<Color> {
+  static std::string typeName() { return "Color"; }
+  static bool bind(const Json& j, Color& out, BindContext& ctx);
+};
+template <>
+struct Binder<Json> {
+  static std::string typeName() { return "json"; }
+  static bool bind(const Json& j, Json& out, BindContext&) {
+    out = j;
+    return true;
+  }
+};
+
+template <NamedEnum E>
+struct Binder<E> {
+  static std::string typeName() { return "enum"; }
+  static bool bind(const Json& j, E& out, BindContext& ctx) {
+    if (!j.is_string()) return ctx.fail("expected the name of a value"), false;
+    if (!enumFromName(j.get<std::string>(), out)) {
+      std::string names;
+      for (auto& [n, v] : EnumNames<E>::entries()) names += (names.empty() ? "" : ", ") + std::string(n);
+      return ctx.fail("unknown value '" + j.get<std::string>() + "' (one of: " + names + ")"), false;
+    }
+    return true;
+  }
+};
+
+template <>
+struct Binder<Object*> {
+  static std::string typeName() { return "Object"; }
+  static bool bind(const Json& j, Object*& out, BindContext& ctx) {
+    out = nullptr;
+    if (j.is_null()) return true;
+    if (!j.is_string()) return ctx.fail("expected an object path"), false;
+    std::string path = j.get<std::string>();
+    BindContext c = ctx;
+    Object** slot = &out;
+    ctx.fixups->push_back([c, path, slot] {
+      Object* o = c.resolve(path, c.self);
+      if (!o) return c.fail("no object at '" + path + "'");
+      *slot = o;
+    });
+    return true;
+  }
+  static void remap(Object*& p, const std::function<Object*(Object*)>& map) { p = map(p); }
+};
+
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct Binder<C*> {
+  static std::string typeName() { return "Component"; }
+  static bool bind(const Json& j, C*& out, BindContext& ctx) {
+    out = nullptr;
+    if (j.is_null()) return true;
+    if (!j.is_string()) return ctx.fail("expected an object path"), false;
+    std::string path = j.get<std::string>();
+    BindContext c = ctx;
+    C** slot = &out;
+    ctx.fixups->push_back([c, path, slot] {
+      Object* o = c.resolve(path, c.self);
+      if (!o) return c.fail("no object at '" + path + "'");
+      C* comp = o->getComponent<C>();
+      if (!comp) return c.fail("object '" + path + "' has no component of the expected class");
+      *slot = comp;
+    });
+    return true;
+  }
+  static void remap(C*& p, const std::function<Object*(Object*)>& map) {
+    if (!p) return;
+    Object* o = map(&p->object());
+    if (o != &p->object()) p = o ? o->getComponent<C>() : nullptr;
+  }
+};
+
+template <class T>
+struct Binder<std::vector<T>> {
+  static std::string typeName() { return "array of " + Binder<T>::typeName(); }
+  static bool bind(const Json& j, std::vector<T>& out, BindContext& ctx) {
+    if (j.is_null()) return out.clear(), true;
+    if (!j.is_array()) return ctx.fail("expected an array"), false;
+    // Sized once, before any element binds, so reference fix-ups can keep element addresses.
+    out.assign(j.size(), T{});
+    bool ok = true;
+    std::string base = ctx.where;
+    for (size_t i = 0; i < j.size(); ++i) {
+      BindContext ec = ctx;
+      ec.where = base + "[" + std::to_string(i) + "]";
+      if constexpr (std::is_same_v<T, bool>) {
+        bool b = false;
+        ok &= Binder<bool>::bind(j[i], b, ec);
+        out[i] = b;
+      } else {
+        ok &= Binder<T>::bind(j[i], out[i], ec);
+      }
+    }
+    return ok;
+  }
+  static void remap(std::vector<T>& v, const std::function<Object*(Object*)>& map) {
+    if constexpr (requires(T& t) { Binder<T>::remap(t, map); })
+      for (auto& e : v) Binder<T>::remap(e, map);
+  }
+};
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;
+  std::function<bool(Component& self, const Json& value, BindContext& ctx)> bind;
+  // Only for fields holding references: maps each referenced object through `map` (cloning).
+  std::function<void(Component& self, const std::function<Object*(Object*)>& map)> remap;
+};
+
+class Fields {
+ public:
+  template <class C, class M>
+  Fields& field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<Component, C>, "fields belong to component classes");
+    FieldInfo info;
+    info.name = std::move(name);
+    info.typeName = Binder<M>::typeName();
+    info.bind = [member](Component& self, const Json& j, BindContext& ctx) {
+      return Binder<M>::bind(j, static_cast<C&>(self).*member, ctx);
+    };
+    if constexpr (requires(M& m, const std::function<Object*(Object*)>& f) { Binder<M>::remap(m, f); }) {
+      info.remap = [member](Component& self, const std::function<Object*(Object*)>& map) {
+        Binder<M>::remap(static_cast<C&>(self).*member, map);
+      };
+    }
+    for (auto& f : list_)
+      if (f.name == info.name) {
+        f = std::move(info);  // a subclass may re-declare a base field
+        return *this;
+      }
+    list_.push_back(std::move(info));
+    return *this;
+  }
+  const std::vector<FieldInfo>& list() const { return list_; }
+  const FieldInfo* find(std::string_view name) const {
+    for (auto& f : list_)
+      if (f.name == name) return &f;
+    return nullptr;
+  }
+
+ private:
+  std::vector<FieldInfo> list_;
+};
+
+}  // namespace eng
+
+// Declares the value names of an enum for binding by name:
+//   ENG_ENUM_NAMES(mw::Touchable::TouchableType, {"Pickable", mw::Touchable::Pickable}, ...)
+#define ENG_ENUM_NAMES(EnumType, ...)                                                      \
+  template <>                                                                              \
+  struct eng::EnumNames<EnumType> {                                                        \
+    static const std::vector<std::pair<std::string_view, EnumType>>& entries() {          \
+      static const std::vector<std::pair<std::string_view, EnumType>> e{__VA_ARGS__};      \
+      return e;                                                                            \
+    }                                                                                      \
+  };

@@ -1,0 +1,21 @@
+#include "engine/scene/registry.h"
+
+namespace eng {
+
+std::unique_ptr<Component> ClassRegistry::create(std::string_view name) const {
+  const ClassInfo* info = find(name);
+  if (!info) return nullptr;
+  auto c = info->create();
+  c->className_ = info->name;
+  return c;
+}
+
+std::unique_ptr<Component> ClassRegistry::clone(const Component& source) const {
+  const ClassInfo* info = find(source.className());
+  if (!info || !info->clone) return nullptr;
+  auto c = info->clone(source);
+  c->className_ = info->name;
+  return c;
+}
+
+}  // namespace eng
