@@ -57,12 +57,12 @@ struct SceneTest : ::testing::Test {
   eng::World world;
   eng::SceneLoader loader{registry};
   std::vector<std::string> calls;
-  Fixture() {
+  SceneTest() {
     registry.add<Recorder>("Recorder");
     world.setRegistry(&registry);
     gCalls = &calls;
   }
-  ~Fixture() override { gCalls = nullptr; }
+  ~SceneTest() override { gCalls = nullptr; }
   std::unique_ptr<eng::Scene> build(const char* json, eng::ValidationReport& report) {
     return loader.buildFromJson(world, "Test", eng::Json::parse(json), report);
   }
