@@ -94,6 +94,14 @@ class World {
   void queueDestroy(Object* object);
   void flushDestroyed();
 
+  // Size of the screen (or headless surface) in pixels.
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void setScreenSize(int w, int h) {
+    screenWidth_ = w;
+    screenHeight_ = h;
+  }
+
   ClassRegistry& registry() { return *registry_; }
   void setRegistry(ClassRegistry* registry) { registry_ = registry; }
 
@@ -129,6 +137,8 @@ class World {
   std::vector<std::function<void(Component&)>> componentDestroyListeners_;
   ClassRegistry* registry_ = nullptr;
   int building_ = 0;
+  int screenWidth_ = 1280;
+  int screenHeight_ = 720;
   bool inStep_ = false;
 };
 
