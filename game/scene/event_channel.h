@@ -38,9 +38,10 @@ class EventChannel<void(Args...)> {
   EventChannel(const EventChannel&) = delete;
   EventChannel& operator=(const EventChannel&) = delete;
 
+  // A null receiver is skipped, like any missing object.
   template <auto Handler, class R>
   void Subscribe(R* receiver) {
-    Add(MemberEntry<Handler>(receiver));
+    if (receiver) Add(MemberEntry<Handler>(receiver));
   }
   template <auto Handler>
   void Subscribe() {

@@ -64,6 +64,7 @@ TEST_F(EventBus, DeliversInSubscriptionOrderAndRemovesTheLastOccurrence) {
   journal.clear();
   a.Unsubscribe();  // the later copy goes, so a still runs before b
   c.Unsubscribe();  // never subscribed: nothing changes
+  EventManager::OnViewEvent.Subscribe<&Listener::HandleViewEvent>(static_cast<Listener*>(nullptr));  // skipped
   EventManager::OnViewEvent.Unsubscribe<&Listener::HandleOther>(&b);  // b, but another handler: no match
   EXPECT_EQ(EventManager::OnViewEvent.Count(), 2u);
   Fire(ViewType::LEVEL1_BOLT_SCREWED);
