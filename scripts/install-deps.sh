@@ -8,6 +8,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libgtest-dev googletest libbenchmark-dev
+  xdg-utils
   python3
 )
 missing=()

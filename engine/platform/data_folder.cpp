@@ -1,0 +1,151 @@
+#include "engine/platform/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<DataFolder>& appFolder() {
+  static std::unique_ptr<DataFolder> folder;
+  return folder;
+}
+
+// Writes all of `data`, retrying short writes and interrupted calls.
+bool writeAll(int fd, std::string_view data) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; failure here is not fatal (the data is already on disk).
+void syncDirectory(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
+
+fs::path DataFolder::defaultRoot() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "mirthwood";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "mirthwood";
+  // No home at all (a bare service account): keep data beside the working directory rather than fail.
+  return fs::current_path() / ".mirthwood";
+}
+
+DataFolder& DataFolder::app() {
+  auto& folder = appFolder();
+  if (!folder) folder = std::make_unique<DataFolder>(defaultRoot());
+  return *folder;
+}
+
+void DataFolder::setAppRoot(fs::path root) { appFolder() = std::make_unique<DataFolder>(std::move(root)); }
+
+bool DataFolder::ensureExists() {
+  std::error_code ec;
+  if (fs::is_directory(root_, ec)) return true;
+  fs::create_directories(root_, ec);
+  if (!ec && fs::is_directory(root_, ec)) return true;
+  if (!failureLogged_) {
+    failureLogged_ = true;
+    log("DataFolder: cannot create " + root_.string() + ": " + (ec ? ec.message() : "not a folder"));
+  }
+  return false;
+}
+
+bool DataFolder::isPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  return true;
+}
+
+std::optional<fs::path> DataFolder::file(std::string_view name) const {
+  if (!isPlainFileName(name)) return std::nullopt;
+  return root_ / fs::path(std::string(name));
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) const {
+  auto path = file(name);
+  if (!path) return std::nullopt;
+  return readFile(*path);
+}
+
+bool DataFolder::exists(std::string_view name) const {
+  auto path = file(name);
+  std::error_code ec;
+  return path && fs::is_regular_file(*path, ec);
+}
+
+bool DataFolder::writeAtomic(std::string_view name, std::string_view contents) {
+  auto path = file(name);
+  if (!path || !ensureExists()) return false;
+  return writeFileAtomic(*path, contents);
+}
+
+bool DataFolder::append(std::string_view name, std::string_view contents) {
+  auto path = file(name);
+  if (!path || !ensureExists()) return false;
+  int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, contents);
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool DataFolder::remove(std::string_view name) {
+  auto path = file(name);
+  std::error_code ec;
+  return path && fs::remove(*path, ec);
+}
+
+bool writeFileAtomic(const fs::path& target, std::string_view contents) {
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  // mkstemp gives a fresh name in the same folder, so the rename stays on one file system.
+  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) {
+    log("writeFileAtomic: cannot create a temporary file for " + target.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  ::fchmod(fd, 0644);
+  bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(tmpl.c_str(), target.c_str()) == 0) {
+    syncDirectory(dir);
+    return true;
+  }
+  log("writeFileAtomic: cannot write " + target.string() + ": " + std::strerror(errno));
+  ::unlink(tmpl.c_str());
+  return false;
+}
+
+}  // namespace eng

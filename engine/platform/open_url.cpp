@@ -1,0 +1,74 @@
+#include "engine/platform/open_url.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/http.h"
+
+extern char** environ;
+
+namespace eng {
+namespace {
+UrlOpenRecorder* gRecorder = nullptr;
+}
+
+UrlOpenRecorder::UrlOpenRecorder() : previous_(gRecorder) { gRecorder = this; }
+UrlOpenRecorder::~UrlOpenRecorder() { gRecorder = previous_; }
+
+bool isOpenableUrl(std::string_view url) {
+  for (char c : url)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ') return false;
+  return Http::isAllowedUrl(url);
+}
+
+std::optional<pid_t> spawnDetached(const std::vector<std::string>& argv) {
+  if (argv.empty()) return std::nullopt;
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  int err = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  if (err != 0) {
+    log("spawn: cannot start " + argv[0] + ": " + std::strerror(err));
+    return std::nullopt;
+  }
+  return pid;
+}
+
+bool openUrl(std::string_view url) {
+  if (!isOpenableUrl(url)) {
+    log("openUrl: refused " + std::string(url));
+    return false;
+  }
+  log("openUrl " + std::string(url));
+  if (gRecorder) {
+    gRecorder->record(std::string(url));
+    return true;
+  }
+  auto pid = spawnDetached({"xdg-open", std::string(url)});
+  if (!pid) return false;
+  // Reaped off the frame loop so the game never waits for the browser and leaves no zombie.
+  std::thread([p = *pid] {
+    int status = 0;
+    while (::waitpid(p, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+}  // namespace eng
