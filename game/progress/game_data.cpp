@@ -92,6 +92,8 @@ std::variant<GameData, GameDataReadError> DeserializeGameData(std::span<const st
 
   const nrbf::Value* pieces = root->member("unlockedPieces");
   if (!pieces) return GameDataReadError{"member unlockedPieces is missing"};
+  if (pieces->kind == nrbf::Value::Kind::Reference && !g.resolve(*pieces))
+    return GameDataReadError{"unlockedPieces refers to object " + std::to_string(pieces->id) + ", which is not there"};
   auto* array = std::get_if<nrbf::ArrayObject>(g.resolve(*pieces));
   if (!array) return GameDataReadError{"member unlockedPieces is not an array"};
   if (array->elementType != nrbf::PrimitiveType::Boolean || array->lengths.size() != 1 || array->lowerBounds[0] != 0)

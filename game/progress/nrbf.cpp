@@ -1,7 +1,5 @@
 #include "game/progress/nrbf.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace mw::nrbf {
 namespace {
@@ -23,7 +21,11 @@ bool isKnownPrimitive(std::uint8_t t) {
   return (t >= 1 && t <= 16) && t != 4;  // 4 is unused in the format
 }
 
-std::string recordName(std::uint8_t t) { return "record type " + std::to_string(t); }
+// Types 21 and 22 are remoting calls, which a data file never holds; 18 to 20 and above 22 do not exist.
+std::string recordName(std::uint8_t t) {
+  bool known = t <= 17 || t == 21 || t == 22;
+  return std::string(known ? "unexpected" : "unknown") + " record type " + std::to_string(t);
+}
 
 class Parser {
  public:
@@ -230,7 +232,7 @@ class Parser {
         // These carry no member types; only a reader holding the class definition could decode them.
         return fail("class record without member types");
       default:
-        return fail("unexpected " + recordName(type));
+        return fail(recordName(type));
     }
   }
 

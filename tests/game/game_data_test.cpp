@@ -260,3 +260,43 @@ TEST(GameDataFormat, HostileCountsAreRefusedWithoutHugeAllocations) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Nrbf, ReadsReusedClassMetadataStringsAndRunsOfNulls) {
+  using mw::nrbf::Writer;
+  Writer w;
+  w.u8(0); w.i32(1); w.i32(-1); w.i32(1); w.i32(0);
+  w.u8(std::uint8_t(RecordType::ArraySingleObject)); w.i32(1); w.i32(5);
+  // Element 0: a class with an int and a string member, its library declared in place.
+  w.u8(std::uint8_t(RecordType::BinaryLibrary)); w.i32(2); w.lengthPrefixedString("Lib");
+  w.u8(std::uint8_t(RecordType::ClassWithMembersAndTypes)); w.i32(3); w.lengthPrefixedString("P"); w.i32(2);
+  w.lengthPrefixedString("n"); w.lengthPrefixedString("s");
+  w.u8(std::uint8_t(BinaryType::Primitive)); w.u8(std::uint8_t(BinaryType::String));
+  w.u8(std::uint8_t(PrimitiveType::Int32)); w.i32(2);
+  w.i32(-7);
+  w.u8(std::uint8_t(RecordType::BinaryObjectString)); w.i32(4); w.lengthPrefixedString("shared");
+  // Element 1: the same class again, through ClassWithId; its string refers to the first one's.
+  w.u8(std::uint8_t(RecordType::ClassWithId)); w.i32(5); w.i32(3);
+  w.i32(8);
+  w.u8(std::uint8_t(RecordType::MemberReference)); w.i32(4);
+  // Elements 2 to 4: nulls.
+  w.u8(std::uint8_t(RecordType::ObjectNullMultiple256)); w.u8(3);
+  w.u8(std::uint8_t(RecordType::MessageEnd));
+
+  auto r = mw::nrbf::parse(span(w.data()));
+  ASSERT_TRUE(r.graph) << r.error;
+  auto* root = std::get_if<mw::nrbf::ArrayObject>(r.graph->root());
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->elements.size(), 5u);
+  auto* second = std::get_if<mw::nrbf::ClassObject>(r.graph->resolve(root->elements[1]));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->name, "P");
+  EXPECT_EQ(second->library, "Lib");
+  EXPECT_EQ(second->member("n")->asInt32(), 8);
+  auto* text = std::get_if<mw::nrbf::StringObject>(r.graph->resolve(*second->member("s")));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text, "shared");
+  EXPECT_EQ(std::get<mw::nrbf::ClassObject>(*r.graph->resolve(root->elements[0])).member("n")->asInt32(), -7);
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(root->elements[std::size_t(i)].kind, mw::nrbf::Value::Kind::Null);
+}
+}  // namespace
