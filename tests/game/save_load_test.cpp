@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
+#include "tests/game/test_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+using mw::Model;
+using mw::SaveLoad;
+
+const fs::path kFixtures = mwtest::sharedFixtures() / "save";
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SaveLoad::SetDirectory(dir.path());
+    SaveLoad::SetSettingsSource(nullptr);
+    SaveLoad::data.reset();
+    Model::Init();
+  }
+  void TearDown() override {
+    SaveLoad::SetDirectory({});
+    SaveLoad::SetSettingsSource(nullptr);
+    SaveLoad::data.reset();
+  }
+  fs::path savePath() const { return dir.path() / "mirthwood102.dat"; }
+  void installFixture(const char* name) { fs::copy_file(kFixtures / name, savePath(), fs::copy_options::overwrite_existing); }
+  std::vector<std::string> folderNames() const {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  mwtest::TempDir dir;
+};
+
+TEST_F(SaveLoadTest, SavesWhereTheFolderSaysAndReadsBackTheSameRecord) {
+  fs::path sub = dir.path() / "not-yet-created";
+  SaveLoad::SetDirectory(sub);
+  EXPECT_EQ(SaveLoad::SavePath(), sub / "mirthwood102.dat");
+  Model::lastCompleteLevel = 6;
+  Model::unlockedPieces[14] = true;
+  SaveLoad::SetSettingsSource([] { return mw::SavedSettings{true, false, false}; });
+  ASSERT_TRUE(SaveLoad::Save());
+
+  SaveLoad::data.reset();
+  SaveLoad::Load();
+  ASSERT_TRUE(SaveLoad::data);
+  EXPECT_TRUE(SaveLoad::data->muteSound);
+  EXPECT_FALSE(SaveLoad::data->muteMusic);
+  EXPECT_FALSE(SaveLoad::data->enableHaptics);
+  EXPECT_EQ(SaveLoad::data->lastCompleteLevel, 6);
+  Model::Init();
+  EXPECT_FALSE(Model::firstRun);
+  EXPECT_EQ(Model::lastCompleteLevel, 6);
+  EXPECT_TRUE(Model::unlockedPieces[0] && Model::unlockedPieces[14]);
+  EXPECT_EQ(std::count(Model::unlockedPieces.begin(), Model::unlockedPieces.end(), true), 2);
+  EXPECT_EQ(fs::directory_iterator(sub)->path().filename(), "mirthwood102.dat") << "no temporary file left behind";
+}
+
+TEST_F(SaveLoadTest, WithoutASettingsSourceTheLoadedSettingsAreKeptOrTheFirstRunDefaultsUsed) {
+  ASSERT_TRUE(SaveLoad::Save());
+  EXPECT_EQ(mwtest::readBytes(savePath()), mwtest::readBytes(kFixtures / "fresh-defaults.dat"));
+
+  installFixture("level7-muted-music.dat");
+  SaveLoad::Load();
+  Model::Init();
+  ASSERT_TRUE(SaveLoad::Save());
+  EXPECT_EQ(mwtest::readBytes(savePath()), mwtest::readBytes(kFixtures / "level7-muted-music.dat"));
+}
+
+TEST_F(SaveLoadTest, AFileThatCannotBeReadIsKeptAsideAndTheGameStartsAsOnAFirstRun) {
+  std::string good = mwtest::readBytes(kFixtures / "all-pieces-no-haptics.dat");
+  std::string unknownRecord = good;
+  unknownRecord.insert(unknownRecord.size() - 1, std::string("\x20\x01\x00\x00\x00", 5));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", good.substr(0, 150)},
+      {"garbage", "\x7f" "ELF this is not a save file at all"},
+      {"unknown record type", unknownRecord},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    mwtest::writeBytes(savePath(), c.bytes);
+    mwtest::LogRecorder log;
+    SaveLoad::Load();
+    EXPECT_FALSE(SaveLoad::data);
+    Model::Init();
+    EXPECT_TRUE(Model::firstRun);
+    EXPECT_EQ(Model::lastCompleteLevel, 0);
+
+    std::string aside = n == 0 ? "mirthwood102.dat.broken" : "mirthwood102.dat.broken." + std::to_string(n);
+    EXPECT_FALSE(fs::exists(savePath()));
+    EXPECT_EQ(mwtest::readBytes(dir.path() / aside), c.bytes) << "kept, not deleted";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("kept as " + aside), std::string::npos) << log.lines[0];
+    ++n;
+  }
+  // The next save starts a new file; the broken ones stay.
+  ASSERT_TRUE(SaveLoad::Save());
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{"mirthwood102.dat", "mirthwood102.dat.broken",
+                                                     "mirthwood102.dat.broken.1", "mirthwood102.dat.broken.2"}));
+}
+
+TEST_F(SaveLoadTest, AFolderInPlaceOfTheSaveFileIsMovedAsideToo) {
+  fs::create_directories(savePath() / "inner");
+  mwtest::LogRecorder log;
+  SaveLoad::Load();
+  EXPECT_FALSE(SaveLoad::data);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "mirthwood102.dat.broken" / "inner"));
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(SaveLoad::Save());
+}
+
+TEST_F(SaveLoadTest, NoFileMeansAFirstRunAndDeletingTheFileBringsItBack) {
+  mwtest::LogRecorder log;
+  SaveLoad::Load();
+  EXPECT_FALSE(SaveLoad::data);
+  EXPECT_TRUE(log.lines.empty()) << "a first run is not an error";
+
+  installFixture("level7-muted-music.dat");
+  SaveLoad::Load();
+  Model::Init();
+  EXPECT_FALSE(Model::firstRun);
+
+  fs::remove(savePath());
+  SaveLoad::Load();
+  Model::Init();
+  EXPECT_TRUE(Model::firstRun);
+  EXPECT_EQ(Model::lastCompleteLevel, 0);
+  EXPECT_EQ(std::count(Model::unlockedPieces.begin(), Model::unlockedPieces.end(), true), 1);
+}
+
+// Root may write anywhere, so the failures are made in ways permissions cannot bypass.
+TEST_F(SaveLoadTest, AFailedWriteLeavesTheOldSaveWhole) {
+  installFixture("level7-muted-music.dat");
+  const std::string old = mwtest::readBytes(savePath());
+  Model::lastCompleteLevel = 12;
+
+  {  // the temporary file cannot be created
+    fs::create_directories(dir.path() / "mirthwood102.dat.tmp" / "occupied");
+    mwtest::LogRecorder log;
+    EXPECT_FALSE(SaveLoad::Save());
+    EXPECT_EQ(mwtest::readBytes(savePath()), old);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("save failed"), std::string::npos);
+    EXPECT_EQ(SaveLoad::data->lastCompleteLevel, 12) << "the run goes on with the state in memory";
+    fs::remove_all(dir.path() / "mirthwood102.dat.tmp");
+  }
+  {  // the disk fills up in the middle of the write
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool ok = SaveLoad::Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(mwtest::readBytes(savePath()), old);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"mirthwood102.dat"}) << "the partial file is removed";
+  }
+  EXPECT_TRUE(SaveLoad::Save());
+  SaveLoad::Load();
+  EXPECT_EQ(SaveLoad::data->lastCompleteLevel, 12);
+}
+
+TEST_F(SaveLoadTest, WithoutADataFolderNothingIsReadOrWritten) {
+  SaveLoad::SetDirectory({});
+  mwtest::LogRecorder log;
+  SaveLoad::Load();
+  EXPECT_FALSE(SaveLoad::data);
+  EXPECT_FALSE(SaveLoad::Save());
+  EXPECT_EQ(log.lines.size(), 2u);
+}
+
+}  // namespace
