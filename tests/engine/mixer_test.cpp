@@ -183,25 +183,27 @@ TEST(Mixer, MuteSilencesOneChannelButTimeStillAdvances) {
 
 TEST(Mixer, LoopWrapsWithoutAGap) {
   ScratchDir dir;
-  auto quarter = writeAndLoad(dir, "quarter", wavFloat(offsetSine(200, 0.25f, 44100), 1, 44100));
+  // A length that is no whole number of device frames, so every wrap overshoots by a fraction.
+  auto clip = writeAndLoad(dir, "odd", wavFloat(offsetSine(200, 0.2345f, 44100), 1, 44100));
+  ASSERT_NE(clip, nullptr);
   eng::HeadlessAudioDevice dev(48000);
   dev.keepSamples(true);
   eng::AudioChannel loop = dev.mixer().createChannel(), once = dev.mixer().createChannel();
-  play(loop, quarter, true);
-  play(once, quarter);
+  play(loop, clip, true);
+  play(once, clip);
   runFrames(dev, 66);  // 1.1 s: four and a bit times round
 
   EXPECT_EQ(dev.framesMixed(), 52800) << "sixty frames of 1/60 s mix exactly one second";
   EXPECT_TRUE(loop.isPlaying());
-  EXPECT_NEAR(loop.time(), 0.1, 1e-3);
+  EXPECT_NEAR(loop.time(), std::fmod(1.1, clip->length()), 1e-5) << "a wrap keeps the fraction it overshot";
   EXPECT_FALSE(once.isPlaying());
   EXPECT_EQ(once.time(), 0.0f) << "an ended one-shot rewinds";
   EXPECT_EQ(soundingFrames(dev.samples()), 52800u) << "no silent frame at any wrap";
 
-  loop.setLoop(false);  // now it ends at the end of the current pass
-  runFrames(dev, 8);
+  loop.setLoop(false);  // now it ends at the end of the current pass, 0.0725 s on
+  runFrames(dev, 4);
   EXPECT_TRUE(loop.isPlaying());
-  runFrames(dev, 2);
+  runFrames(dev, 1);
   EXPECT_FALSE(loop.isPlaying());
 }
 
