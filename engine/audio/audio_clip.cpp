@@ -75,7 +75,7 @@ ClipDecodeResult convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 le
 
 }  // namespace
 
-AudioClip::AudioClip(std::vector<int16_t> i16, std::vector<float> f32, SampleFormat format, int channels,
+AudioClip::AudioClip(Key, std::vector<int16_t> i16, std::vector<float> f32, SampleFormat format, int channels,
                      int sampleRate, std::string name)
     : i16_(std::move(i16)),
       f32_(std::move(f32)),
@@ -88,14 +88,14 @@ AudioClip::AudioClip(std::vector<int16_t> i16, std::vector<float> f32, SampleFor
 std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::vector<int16_t> interleaved, int channels,
                                                       int sampleRate, std::string name) {
   if (!validShape(interleaved.size(), channels, sampleRate)) return nullptr;
-  return std::make_shared<const AudioClip>(std::move(interleaved), std::vector<float>{}, SampleFormat::Int16,
+  return std::make_shared<const AudioClip>(Key{}, std::move(interleaved), std::vector<float>{}, SampleFormat::Int16,
                                            channels, sampleRate, std::move(name));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::vector<float> interleaved, int channels, int sampleRate,
                                                       std::string name) {
   if (!validShape(interleaved.size(), channels, sampleRate)) return nullptr;
-  return std::make_shared<const AudioClip>(std::vector<int16_t>{}, std::move(interleaved), SampleFormat::Float32,
+  return std::make_shared<const AudioClip>(Key{}, std::vector<int16_t>{}, std::move(interleaved), SampleFormat::Float32,
                                            channels, sampleRate, std::move(name));
 }
 

@@ -39,8 +39,12 @@ class AudioClip {
   // and returns null.
   static std::shared_ptr<const AudioClip> loadWav(const std::filesystem::path& path);
 
-  // Use the factories; the constructor trusts its arguments.
-  AudioClip(std::vector<int16_t> i16, std::vector<float> f32, SampleFormat format, int channels, int sampleRate,
+  // Only the factories can make the key, so every clip has a shape they checked.
+  class Key {
+    friend class AudioClip;
+    Key() = default;
+  };
+  AudioClip(Key, std::vector<int16_t> i16, std::vector<float> f32, SampleFormat format, int channels, int sampleRate,
             std::string name);
 
   const std::string& name() const { return name_; }
