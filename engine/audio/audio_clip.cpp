@@ -1,0 +1,133 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace eng {
+namespace {
+
+bool validShape(size_t samples, int channels, int sampleRate) {
+  return (channels == 1 || channels == 2) && sampleRate >= AudioClip::kMinSampleRate &&
+         sampleRate <= AudioClip::kMaxSampleRate && samples > 0 && samples % static_cast<size_t>(channels) == 0;
+}
+
+// SDL hands decoded data back in little-endian layouts; read bytes explicitly so any host works.
+int32_t readLe(const Uint8* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+  if (bytes < 4 && (v & (1u << (8 * bytes - 1)))) v |= ~0u << (8 * bytes);  // sign-extend
+  return static_cast<int32_t>(v);
+}
+
+ClipDecodeResult convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 len, std::string name) {
+  const int bytesPerSample = SDL_AUDIO_BITSIZE(spec.format) / 8;
+  if (bytesPerSample <= 0) return {nullptr, "unsupported sample format"};
+  if (spec.channels != 1 && spec.channels != 2)
+    return {nullptr, "unsupported channel count " + std::to_string(spec.channels) + " (mono or stereo only)"};
+  if (spec.freq < AudioClip::kMinSampleRate || spec.freq > AudioClip::kMaxSampleRate)
+    return {nullptr, "unsupported sample rate " + std::to_string(spec.freq)};
+  const size_t frameBytes = static_cast<size_t>(bytesPerSample) * spec.channels;
+  const size_t frames = len / frameBytes;
+  if (frames == 0) return {nullptr, "no audio data"};
+  const size_t count = frames * spec.channels;
+
+  if (spec.format == AUDIO_S16LSB || spec.format == AUDIO_S16MSB) {
+    std::vector<int16_t> out(count);
+    for (size_t i = 0; i < count; ++i) {
+      const Uint8* p = data + 2 * i;
+      uint16_t u = spec.format == AUDIO_S16LSB ? (p[0] | (p[1] << 8)) : ((p[0] << 8) | p[1]);
+      out[i] = static_cast<int16_t>(u);
+    }
+    return {AudioClip::fromInt16(std::move(out), spec.channels, spec.freq, std::move(name)), {}};
+  }
+
+  std::vector<float> out(count);
+  switch (spec.format) {
+    case AUDIO_U8:
+      for (size_t i = 0; i < count; ++i) out[i] = (static_cast<int>(data[i]) - 128) / 128.0f;
+      break;
+    case AUDIO_S8:
+      for (size_t i = 0; i < count; ++i) out[i] = static_cast<int8_t>(data[i]) / 128.0f;
+      break;
+    case AUDIO_S32LSB:
+      for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(readLe(data + 4 * i, 4) / 2147483648.0);
+      break;
+    case AUDIO_F32LSB:
+      for (size_t i = 0; i < count; ++i) {
+        uint32_t bits = static_cast<uint32_t>(readLe(data + 4 * i, 4));
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        // Non-finite samples would poison the whole mix; treat them as silence.
+        out[i] = std::isfinite(f) ? f : 0.0f;
+      }
+      break;
+    default:
+      return {nullptr, "unsupported sample format"};
+  }
+  return {AudioClip::fromFloat(std::move(out), spec.channels, spec.freq, std::move(name)), {}};
+}
+
+}  // namespace
+
+AudioClip::AudioClip(Key, std::vector<int16_t> i16, std::vector<float> f32, SampleFormat format, int channels,
+                     int sampleRate, std::string name)
+    : i16_(std::move(i16)),
+      f32_(std::move(f32)),
+      format_(format),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(static_cast<int64_t>(format == SampleFormat::Int16 ? i16_.size() : f32_.size()) / channels),
+      name_(std::move(name)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::vector<int16_t> interleaved, int channels,
+                                                      int sampleRate, std::string name) {
+  if (!validShape(interleaved.size(), channels, sampleRate)) return nullptr;
+  return std::make_shared<const AudioClip>(Key{}, std::move(interleaved), std::vector<float>{}, SampleFormat::Int16,
+                                           channels, sampleRate, std::move(name));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::vector<float> interleaved, int channels, int sampleRate,
+                                                      std::string name) {
+  if (!validShape(interleaved.size(), channels, sampleRate)) return nullptr;
+  return std::make_shared<const AudioClip>(Key{}, std::vector<int16_t>{}, std::move(interleaved), SampleFormat::Float32,
+                                           channels, sampleRate, std::move(name));
+}
+
+float AudioClip::sample(int64_t frame, int channel) const {
+  const size_t i = static_cast<size_t>(frame) * channels_ + channel;
+  return format_ == SampleFormat::Int16 ? i16_[i] / 32768.0f : f32_[i];
+}
+
+ClipDecodeResult AudioClip::decodeWav(std::string_view bytes, std::string name) {
+  if (bytes.empty()) return {nullptr, "empty file"};
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) return {nullptr, "file too large"};
+  // The parsing itself is SDL's: it checks chunk sizes against the data and decodes the common codings.
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return {nullptr, std::string("cannot read: ") + SDL_GetError()};
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return {nullptr, std::string("not a usable WAV file: ") + SDL_GetError()};
+  ClipDecodeResult result = convert(spec, buffer, length, std::move(name));
+  SDL_FreeWAV(buffer);
+  return result;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::filesystem::path& path) {
+  auto bytes = readFile(path);
+  if (!bytes) {
+    log("Audio: cannot load " + path.string() + ": file not found or unreadable");
+    return nullptr;
+  }
+  ClipDecodeResult r = decodeWav(*bytes, path.stem().string());
+  if (!r.clip) log("Audio: cannot load " + path.string() + ": " + r.error);
+  return r.clip;
+}
+
+}  // namespace eng
