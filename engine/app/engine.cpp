@@ -1,0 +1,152 @@
+#include "engine/app/engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio_device.h"
+#include "engine/backends/display.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/hud/canvas.h"
+#include "engine/hud/graphics.h"
+#include "engine/input/collider.h"
+#include "engine/media/font_library.h"
+#include "engine/media/text_renderer.h"
+#include "engine/platform/analytics_sink.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/http.h"
+#include "engine/platform/system_language.h"
+#include "engine/render/camera.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+void registerEngineClasses(ClassRegistry& r) {
+  r.add<Camera>("Camera");
+  r.add<Sprite>("Sprite");
+  r.add<LineRenderer>("LineRenderer");
+  r.add<FilledMesh>("FilledMesh");
+  r.add<ParticleEmitter>("ParticleEmitter");
+  r.add<FrameAnimation>("FrameAnimation");
+  r.add<BoxCollider>("BoxCollider");
+  r.add<CircleCollider>("CircleCollider");
+  r.add<PolygonCollider>("PolygonCollider");
+  r.add<Canvas>("Canvas");
+  r.add<HudRect>("HudRect");
+  r.add<HudGroup>("HudGroup");
+  r.add<HudImage>("HudImage");
+  r.add<HudText>("HudText");
+  r.add<HudButton>("HudButton");
+}
+
+Engine::Engine() : world_(std::make_unique<World>()) {
+  world_->setRegistry(&registry_);
+  registerEngineClasses(registry_);
+  loader_ = std::make_unique<SceneLoader>(registry_);
+  world_->setSceneBuilder(loader_->builder());
+}
+
+Engine::~Engine() {
+  if (gCurrent == this) gCurrent = nullptr;
+  // The world goes first: its components may still talk to the devices while being destroyed.
+  world_.reset();
+  renderer_.reset();
+  display_.reset();
+  text_.reset();
+  fonts_.reset();
+  analytics_.reset();
+  http_.reset();
+  audio_.reset();
+  haptics_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+DataFolder& Engine::dataFolder() { return DataFolder::app(); }
+
+bool Engine::init(const EngineOptions& options, std::string& error) {
+  options_ = options;
+  gCurrent = this;
+  Resources::setRoots(Resources::defaultRoots(options.exePath.empty() ? std::filesystem::path("mirthwood")
+                                                                      : options.exePath));
+  if (options.dataDir) DataFolder::setAppRoot(*options.dataDir);
+  uint64_t seed = options.seed ? options.seed
+                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  random().seed(seed);
+
+  if (options.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  display_ = options.headless ? openHeadless(options.width, options.height, error)
+                              : openWindow({options.width, options.height, options.fullscreen, "Mirthwood"}, error);
+  if (!display_) return false;
+  world_->setScreenSize(display_->width(), display_->height());
+
+  language_ = options.language.empty() ? systemLanguage() : options.language;
+  fonts_ = std::make_unique<FontLibrary>(language_);
+  text_ = std::make_unique<TextRenderer>(*fonts_);
+  setHudTextRenderer(text_.get());
+  renderer_ = std::make_unique<SdlRenderer>(display_->renderer(), text_.get());
+
+  audio_ = openAudioDevice({options.headless, 48000});
+  http_ = std::make_unique<Http>();
+  if (options.recordHaptics || options.headless)
+    haptics_ = std::make_unique<RecordingHaptics>();
+  else
+    haptics_ = std::make_unique<SdlHaptics>();
+  analytics_ = std::make_unique<AnalyticsSink>(DataFolder::app(), http_.get(), AnalyticsSink::endpointFromEnvironment());
+
+  world_->setInputStep([this] { world_->input().dispatch(*world_); });
+  return true;
+}
+
+bool Engine::frame(float dt) {
+  if (!display_->pollEvents(world_->input())) quitRequested_ = true;
+  world_->setScreenSize(display_->width(), display_->height());
+  world_->step(dt);
+  audio_->update(world_->deltaTime());
+  http_->poll();
+  renderer_->render(*world_);
+  display_->present();
+  return !quitRequested_;
+}
+
+void Engine::run() {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!quitRequested_) {
+    auto now = clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    if (!frame(dt)) break;
+    // Vsync normally paces us; this keeps a software renderer from spinning past 60 frames a second.
+    auto budget = std::chrono::microseconds(1000000 / std::max(1, world_->clock().targetFrameRate));
+    auto spent = clock::now() - now;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+}
+
+bool Engine::screenshot(const std::filesystem::path& file) {
+  auto img = renderer_->readPixels();
+  if (!img) return false;
+  if (!writePng(*img, file)) return false;
+  log("screenshot " + file.string());
+  return true;
+}
+
+}  // namespace eng
