@@ -81,7 +81,9 @@ constexpr std::array<Named, 32> kNames{{
 }  // namespace
 
 float evaluate(Ease ease, float t, float s, float period) {
-  t = !(t > 0) ? 0.0f : std::min(t, 1.0f);
+  // Exact ends for every curve, so a finished tween lands on its end value to the last bit.
+  if (!(t > 0)) return 0;
+  if (t >= 1) return ease == Ease::Shake ? 0 : 1;
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return 1 - std::cos(t * kHalfPi);
@@ -121,7 +123,7 @@ float evaluate(Ease ease, float t, float s, float period) {
     case Ease::InBounce: return 1 - outBounce(1 - t);
     case Ease::OutBounce: return outBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - outBounce(1 - t * 2)) * 0.5f : outBounce(t * 2 - 1) * 0.5f + 0.5f;
-    case Ease::Shake: return t >= 1 ? 0 : std::sin(kTwoPi * t);
+    case Ease::Shake: return std::sin(kTwoPi * t);
   }
   return t;
 }
