@@ -108,11 +108,13 @@ void TweenManager::update(float dt) {
 }
 
 void TweenManager::killCore(std::shared_ptr<detail::TweenCore> core, bool complete) {
-  if (core->killed) return;
+  if (core->killed || core->completing) return;
   std::shared_ptr<bool> alive = alive_;
   if (complete && !core->completed) {
+    core->completing = true;
     core->completeNow();
     if (!*alive || core->killed) return;
+    core->completing = false;
   }
   core->markKilled();
 }

@@ -40,6 +40,7 @@ class TweenCore {
   std::shared_ptr<bool> managerAlive;  // false once the manager is destroyed
   TweenCore* parent = nullptr;         // the sequence that owns this tween, if any
   bool started = false, completed = false, killed = false;
+  bool completing = false;  // inside kill(..., complete): a kill asked for meanwhile is part of it
   double elapsed = 0;  // top-level tweens: time since creation, advanced by the manager
 
   bool infinite() const { return loops < 0; }
