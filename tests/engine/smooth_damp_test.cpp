@@ -16,7 +16,9 @@ TEST(SmoothDamp, ConvergesWithoutOvershootAndRespectsMaxSpeed) {
       x = eng::smoothDamp(x, 10.0f, v, c.smoothTime, c.maxSpeed, kDt);
       ASSERT_LE(x, 10.0f) << "overshoot at step " << i << " smoothTime " << c.smoothTime;
       ASSERT_GE(x, prev) << "moved backwards at step " << i;
-      if (c.startVelocity == 0) ASSERT_LE((x - prev) / kDt, c.maxSpeed * 1.001f);
+      if (c.startVelocity == 0) {
+        ASSERT_LE((x - prev) / kDt, c.maxSpeed * 1.001f);
+      }
       prev = x;
     }
     EXPECT_NEAR(x, 10.0f, 1e-3f) << "smoothTime " << c.smoothTime;

@@ -198,6 +198,30 @@ TEST(Tween, SequenceLoopsReplayPartsAndCallbacks) {
   }
 }
 
+TEST(Tween, NestedSequencePlaysAsOnePart) {
+  TweenManager m;
+  m.setDefaultEase(Ease::Linear);
+  Thing t;
+  int innerCompletes = 0;
+  auto inner = m.sequence(&t);
+  inner.append(moveX(m, t, 1.0f, 1.0f)).append(moveX(m, t, 3.0f, 1.0f));
+  inner.setLoops(2, LoopType::Yoyo).onComplete([&] { ++innerCompletes; });
+  auto outer = m.sequence();
+  outer.append(fade(m, t, 0.0f, 1.0f)).append(inner);
+  EXPECT_FLOAT_EQ(outer.duration(), 5.0f) << "the inner sequence brings both of its plays";
+  const std::pair<float, float> expected[] = {{2.5f, 2.0f}, {3.5f, 2.0f}, {4.75f, 0.25f}};
+  float now = 0;
+  for (auto [time, x] : expected) {
+    run(m, time - now);
+    now = time;
+    EXPECT_NEAR(t.x, x, 1e-5f) << "at " << time;
+  }
+  run(m, 1.0f);
+  EXPECT_EQ(t.x, 0.0f);
+  EXPECT_EQ(innerCompletes, 1);
+  EXPECT_FALSE(outer.isActive());
+}
+
 TEST(Tween, KillTargetWithAndWithoutCompleting) {
   TweenManager m;
   m.setDefaultEase(Ease::Linear);
@@ -379,10 +403,11 @@ TEST(Tween, PunchSwingsOutAndSettles) {
       minX = std::min(minX, scale.x);
     }
     EXPECT_NEAR(maxX, 1.35f, 0.01f) << "the first swing reaches the punch";
-    if (elasticity == 0)
+    if (elasticity == 0) {
       EXPECT_GE(minX, 1.0f - 1e-6f) << "no swing behind the start";
-    else
+    } else {
       EXPECT_LT(minX, 0.8f);
+    }
     EXPECT_EQ(scale, Vec3::one());
   }
 }
@@ -419,7 +444,9 @@ TEST(Tween, PathsPassThroughTheirPoints) {
   float prevStep = -1;
   for (int i = 1; i <= 10; ++i) {
     float step = Vec3::distance(curve.at((i - 1) / 10.0f), curve.at(i / 10.0f));
-    if (prevStep > 0) EXPECT_NEAR(step, prevStep, 0.03f * curve.length());
+    if (prevStep > 0) {
+      EXPECT_NEAR(step, prevStep, 0.005f * curve.length());
+    }
     prevStep = step;
   }
   EXPECT_GT(curve.length(), 7.0f);
