@@ -108,15 +108,19 @@ FontLibrary::FontLibrary(std::string_view language) {
   };
 
   const bool cjkFirst = isCjkLanguage(language);
+  const bool arabicFirst = language == "Arabic" || language == "Persian" || language == "Urdu";
   const std::vector<const Role*> regular = {&kSans, &kSansAlt, &kCjk, &kArabic, &kHebrew};
   const std::vector<const Role*> bold = {&kSansBold, &kSansAltBold, &kCjkBold, &kArabicBold, &kHebrewBold,
                                          &kSans};
-  const std::vector<const Role*> otherRegular = cjkFirst
-      ? std::vector<const Role*>{&kCjk, &kSans, &kSansAlt, &kArabic, &kHebrew}
-      : regular;
-  const std::vector<const Role*> otherBold = cjkFirst
-      ? std::vector<const Role*>{&kCjkBold, &kSansBold, &kSansAltBold, &kArabicBold, &kHebrewBold, &kCjk}
-      : bold;
+  std::vector<const Role*> otherRegular = regular, otherBold = bold;
+  if (cjkFirst) {
+    otherRegular = {&kCjk, &kSans, &kSansAlt, &kArabic, &kHebrew};
+    otherBold = {&kCjkBold, &kSansBold, &kSansAltBold, &kArabicBold, &kHebrewBold, &kCjk};
+  } else if (arabicFirst) {
+    // Arabic texts take the Arabic face; Latin letters it lacks come from the faces after it.
+    otherRegular = {&kArabic, &kSans, &kSansAlt, &kCjk, &kHebrew};
+    otherBold = {&kArabicBold, &kSansBold, &kSansAltBold, &kCjkBold, &kHebrewBold, &kSans};
+  }
   const std::vector<const Role*>* plan[kFontCount] = {&regular, &bold, &otherRegular, &otherBold};
   for (int i = 0; i < kFontCount; ++i) {
     for (const Role* role : *plan[i]) {

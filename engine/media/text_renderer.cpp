@@ -50,7 +50,18 @@ bool canBreakBefore(std::u32string_view s, std::size_t i) {
 
 int toByte(float v) { return static_cast<int>(std::lround(clamp01(v) * 255.0f)); }
 
-void setDirection(TTF_Font* f, bool rtl) { TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR); }
+// Fonts are shared between runs, so direction and script are set before every use. Arabic needs its
+// script named for the shaper to join letters; elsewhere the shaper's defaults do.
+void prepare(TTF_Font* f, std::u32string_view run, bool rtl) {
+  TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  const char* script = "Zzzz";
+  for (char32_t c : run) {
+    if (utf8::isNeutral(c)) continue;
+    if (utf8::isRightToLeft(c)) script = (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F) ? "Hebr" : "Arab";
+    break;
+  }
+  TTF_SetFontScriptName(f, script);
+}
 
 }  // namespace
 
@@ -101,7 +112,7 @@ int TextRenderer::lineWidth(int fontIndex, int size, std::u32string_view line) {
   for (const Run& run : runsOf(fontIndex, line)) {
     TTF_Font* f = fonts_.font(fontIndex, run.facePos, size);
     if (!f) continue;
-    setDirection(f, run.rtl);
+    prepare(f, run.text, run.rtl);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, utf8::encode(run.text).c_str(), &w, &h) == 0) total += w;
   }
@@ -238,7 +249,7 @@ Image TextRenderer::render(const TextStyle& style, std::string_view utf8Text, fl
     for (const Run& run : runsOf(style.fontIndex, line.text)) {
       TTF_Font* f = fonts_.font(style.fontIndex, run.facePos, l.size);
       if (!f) continue;
-      setDirection(f, run.rtl);
+      prepare(f, run.text, run.rtl);
       const std::string bytes = utf8::encode(run.text);
       int advance = 0, h = 0;
       TTF_SizeUTF8(f, bytes.c_str(), &advance, &h);
