@@ -135,7 +135,7 @@ FontLibrary::FontLibrary(std::string_view language) {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, f] : open_) TTF_CloseFont(f);
+  for (auto& [key, f] : open_) TTF_CloseFont(f.font);
   open_.clear();
   if (ttfReady_) TTF_Quit();
 }
@@ -154,7 +154,10 @@ const std::vector<FontFace>& FontLibrary::chain(int fontIndex) const { return ch
 _TTF_Font* FontLibrary::openFace(int faceId, int pixelSize) {
   if (faceId < 0 || faceId >= static_cast<int>(faces_.size()) || faceBroken_[faceId]) return nullptr;
   const auto key = std::make_pair(faceId, pixelSize);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  if (auto it = open_.find(key); it != open_.end()) {
+    it->second.lastUse = ++useCounter_;
+    return it->second.font;
+  }
   TTF_Font* f = TTF_OpenFontIndex(faces_[faceId].file.string().c_str(), pixelSize, faces_[faceId].faceIndex);
   if (!f) {
     faceBroken_[faceId] = true;
@@ -162,8 +165,17 @@ _TTF_Font* FontLibrary::openFace(int faceId, int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  open_[key] = f;
+  open_[key] = {f, ++useCounter_};
   return f;
+}
+
+void FontLibrary::trim() {
+  while (open_.size() > kMaxOpenFonts) {
+    auto oldest = std::min_element(open_.begin(), open_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    TTF_CloseFont(oldest->second.font);
+    open_.erase(oldest);
+  }
 }
 
 _TTF_Font* FontLibrary::font(int fontIndex, int facePos, int pixelSize) {

@@ -8,6 +8,7 @@
 // Faces are looked for under the assets' fonts/ folder first, then in the Debian font folders
 // (fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk, fonts-droid-fallback).
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -51,6 +52,13 @@ class FontLibrary {
   // the supported range); nullptr when the face cannot be opened. Owned by the library.
   _TTF_Font* font(int fontIndex, int facePos, int pixelSize);
 
+  // Every open size holds a file handle and a glyph cache, and best fit tries many sizes, so the least
+  // recently used sizes beyond kMaxOpenFonts are closed here. Fonts returned by font() stay valid until
+  // the next trim(); the text renderer trims when a call begins, never while it holds fonts.
+  static constexpr std::size_t kMaxOpenFonts = 48;
+  void trim();
+  std::size_t openFontCount() const { return open_.size(); }
+
  private:
   struct Slot {
     std::vector<int> faces;  // indices into faces_
@@ -62,7 +70,12 @@ class FontLibrary {
   std::vector<FontFace> faces_;
   Slot slots_[kFontCount];
   std::vector<FontFace> chains_[kFontCount];
-  std::map<std::pair<int, int>, _TTF_Font*> open_;       // (face id, pixel size)
+  struct OpenFont {
+    _TTF_Font* font = nullptr;
+    std::uint64_t lastUse = 0;
+  };
+  std::map<std::pair<int, int>, OpenFont> open_;         // (face id, pixel size)
+  std::uint64_t useCounter_ = 0;
   std::map<std::pair<int, char32_t>, int> coverage_;     // (font index, code point) -> face position
   std::vector<bool> faceBroken_;
 };

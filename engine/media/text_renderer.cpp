@@ -192,6 +192,7 @@ TextLayout TextRenderer::layoutAt(const TextStyle& style, const std::u32string& 
 }
 
 TextLayout TextRenderer::layout(const TextStyle& style, std::string_view utf8Text, float boxWidth, float boxHeight) {
+  fonts_.trim();
   const std::u32string text = clean(utf8Text);
   if (!style.bestFit.enabled) return layoutAt(style, text, style.size, boxWidth, boxHeight);
   int lo = std::clamp(std::min(style.bestFit.minSize, style.bestFit.maxSize), FontLibrary::kMinPixelSize,
@@ -219,6 +220,7 @@ TextLayout TextRenderer::layout(const TextStyle& style, std::string_view utf8Tex
 }
 
 Vec2 TextRenderer::measure(const TextStyle& style, std::string_view utf8Text) {
+  fonts_.trim();
   const TextLayout l = layoutAt(style, clean(utf8Text), style.size, 0, 0);
   return {static_cast<float>(l.width), static_cast<float>(l.height)};
 }

@@ -251,3 +251,17 @@ TEST_F(TextTest, OtherScriptsAndBadBytesStillDraw) {
   EXPECT_EQ(eng::utf8::decode("\xed\xa0\x80"), std::u32string(1, 0xFFFD)) << "surrogate";
   EXPECT_EQ(eng::utf8::encode(eng::utf8::decode("héllo 日本 😀")), "héllo 日本 😀");
 }
+
+TEST_F(TextTest, ManySizesKeepFewFontsOpen) {
+  auto r = text();
+  eng::TextStyle style;
+  long lastInk = 0;
+  for (int size = 8; size <= 140; ++size) {
+    style.size = size;
+    lastInk = inkOf(r.render(style, "Ab 日本", 0, 0)).count;
+    ASSERT_GT(lastInk, 0) << size;
+  }
+  EXPECT_LE(fonts_->openFontCount(), eng::FontLibrary::kMaxOpenFonts + 4);
+  style.size = 8;
+  EXPECT_GT(inkOf(r.render(style, "Ab 日本", 0, 0)).count, 0) << "a closed size opens again";
+}
