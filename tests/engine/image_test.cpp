@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/media/image.h"
+
+namespace fs = std::filesystem;
+
+TEST(Image, PixelAccessStaysInside) {
+  eng::Image img(3, 2);
+  ASSERT_EQ(img.pixels.size(), 3u * 2u * 4u);
+  img.setPixel(2, 1, {1, 2, 3, 4});
+  EXPECT_EQ(img.pixel(2, 1), (eng::Rgba8{1, 2, 3, 4}));
+  EXPECT_EQ(img.pixels[(1 * 3 + 2) * 4 + 2], 3) << "row-major, top row first";
+  img.setPixel(3, 0, {9, 9, 9, 9});
+  img.setPixel(-1, 0, {9, 9, 9, 9});
+  EXPECT_EQ(img.pixel(3, 0), eng::Rgba8{});
+  EXPECT_TRUE(eng::Image(0, 5).empty());
+  EXPECT_TRUE(eng::Image(-2, 5).pixels.empty());
+}
+
+TEST(Image, PngRoundTripKeepsStraightAlpha) {
+  eng::Image img(4, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x)
+      img.setPixel(x, y, {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 100), 200,
+                          static_cast<uint8_t>(x * 80 + y)});
+  const fs::path path = fs::path(testing::TempDir()) / "media_roundtrip.png";
+  ASSERT_TRUE(eng::writePng(img, path));
+
+  std::ifstream in(path, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+  auto back = eng::readPng(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 4);
+  EXPECT_EQ(back->height, 3);
+  EXPECT_EQ(back->pixels, img.pixels);
+  fs::remove(path);
+}
+
+TEST(Image, PngWriteFailuresAreReported) {
+  EXPECT_FALSE(eng::writePng(eng::Image{}, fs::path(testing::TempDir()) / "media_empty.png"));
+  EXPECT_FALSE(eng::writePng(eng::Image(2, 2), fs::path(testing::TempDir()) / "no_such_dir" / "x.png"));
+  eng::Image bad(2, 2);
+  bad.pixels.resize(3);  // inconsistent buffer must not be read past its end
+  EXPECT_FALSE(eng::writePng(bad, fs::path(testing::TempDir()) / "media_bad.png"));
+  EXPECT_FALSE(eng::readPng(fs::path(testing::TempDir()) / "media_missing.png"));
+}
