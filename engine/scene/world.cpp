@@ -10,6 +10,15 @@ namespace eng {
 
 World::World() {
   scenes_.push_back(std::make_unique<Scene>(*this, "Persistent", true));
+  // Tweens and timers keyed by a freed object or component must never run again.
+  addComponentDestroyListener([this](Component& c) {
+    scheduler_.cancelAll(&c);
+    tweens_.killTarget(&c);
+  });
+  addDestroyListener([this](Object& o) {
+    scheduler_.cancelAll(&o);
+    tweens_.killTarget(&o);
+  });
 }
 
 World::~World() {
@@ -119,6 +128,8 @@ void World::collectLive(std::vector<Component*>& out) const {
 }
 
 void World::step(float dt) {
+  clock_.advance(dt);
+  dt = clock_.deltaTime;
   inStep_ = true;
   if (inputStep_) inputStep_();
   flushDestroyed();
@@ -137,6 +148,8 @@ void World::step(float dt) {
     if (c->started_ && c->isLive() && !c->object_->destroyPending_) c->update();
 
   for (auto& f : lateSteps_) f(dt);
+  tweens_.update(dt);
+  scheduler_.update(dt);
   flushDestroyed();
   inStep_ = false;
   performPendingLoad();

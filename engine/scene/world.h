@@ -4,9 +4,11 @@
 //   1. input: pointer and back key events are turned into touch hooks on colliders and HUD buttons
 //   2. destroyed objects from the input handlers are freed
 //   3. start hooks of components that became live, then update hooks in tree order
-//   4. tweens advance (their callbacks run here)
-//   5. delayed calls that fell due run
-//   6. destroyed objects are freed; a requested scene load is carried out and announced
+//   4. late steps registered by other modules
+//   5. tweens advance (their callbacks run here)
+//   6. delayed calls that fell due run
+//   7. destroyed objects are freed; a requested scene load is carried out and announced
+// Tweens and timers keyed by an object or one of its components die with the object.
 // Objects created during a step get their start hook at the beginning of the next one.
 #pragma once
 #include <functional>
@@ -16,7 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 
@@ -102,6 +108,17 @@ class World {
     screenHeight_ = h;
   }
 
+  // --- time, timers, tweens and input: one of each per world ---
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  float deltaTime() const { return clock_.deltaTime; }
+  double time() const { return clock_.time; }
+  uint64_t frameCount() const { return clock_.frameCount; }
+  Scheduler& scheduler() { return scheduler_; }
+  TweenManager& tweens() { return tweens_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+
   ClassRegistry& registry() { return *registry_; }
   void setRegistry(ClassRegistry* registry) { registry_ = registry; }
 
@@ -136,6 +153,10 @@ class World {
   std::vector<std::function<void(Object&)>> destroyListeners_;
   std::vector<std::function<void(Component&)>> componentDestroyListeners_;
   ClassRegistry* registry_ = nullptr;
+  Clock clock_;
+  Scheduler scheduler_;
+  TweenManager tweens_;
+  Input input_;
   int building_ = 0;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
