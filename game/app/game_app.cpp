@@ -1,0 +1,118 @@
+#include "game/app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <fstream>
+
+#include "engine/app/script.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace mw {
+
+void RegisterGameClasses(eng::ClassRegistry& registry) {
+  (void)registry;
+}
+
+int CheckScenes(eng::Engine& engine) {
+  int problems = 0;
+  auto names = eng::SceneLoader::sceneNames();
+  for (const auto& name : names) {
+    eng::ValidationReport report;
+    auto scene = engine.loader().build(engine.world(), name, report);
+    for (auto& e : report.errors()) {
+      std::fprintf(stderr, "%s\n", e.c_str());
+      ++problems;
+    }
+  }
+  std::fprintf(stderr, "checked %zu scene documents: %d problem%s\n", names.size(), problems,
+               problems == 1 ? "" : "s");
+  return problems;
+}
+
+int RunGame(const Options& o, const std::string& exePath) {
+  eng::Engine engine;
+  RegisterGameClasses(engine.registry());
+  eng::EngineOptions eo;
+  eo.headless = o.headless || o.checkScenes;
+  eo.width = o.width;
+  eo.height = o.height;
+  eo.fullscreen = o.fullscreen;
+  eo.dataDir = o.dataDir;
+  eo.seed = o.seed;
+  eo.language = o.language;
+  eo.exePath = exePath;
+  std::string error;
+  if (!engine.init(eo, error)) {
+    if (!eo.headless)
+      std::fprintf(stderr,
+                   "mirthwood: cannot open a window (%s). Run with --headless, or under a virtual display "
+                   "(xvfb-run ./mirthwood).\n",
+                   error.c_str());
+    else
+      std::fprintf(stderr, "mirthwood: cannot start: %s\n", error.c_str());
+    return 1;
+  }
+  if (o.checkScenes) return CheckScenes(engine) == 0 ? 0 : 1;
+
+  std::unique_ptr<eng::ScriptRunner> script;
+  if (o.script) {
+    std::ifstream in(*o.script);
+    if (!in) {
+      std::fprintf(stderr, "mirthwood: cannot read script %s\n", o.script->c_str());
+      return 2;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    script = std::make_unique<eng::ScriptRunner>(engine);
+    if (!script->load(text, o.script->string(), error)) {
+      std::fprintf(stderr, "mirthwood: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  if (eng::Resources::find("scenes/Main", {".json"})) {
+    if (!engine.world().loadSceneNow("Main", &error)) {
+      std::fprintf(stderr, "mirthwood: the main scene is broken:\n%s\n", error.c_str());
+      return 1;
+    }
+  }
+
+  // Headless runs advance by the fixed step, so a replay is exact; a window follows real time.
+  const float step = engine.world().clock().fixedStep();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  int frame = 0;
+  bool running = true;
+  while (running) {
+    float dt = step;
+    if (!o.headless) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    if (script && !script->beforeFrame(dt) && (script->finished() || script->failure())) {
+      if (o.frames < 0 || script->failure() || script->quitRequested()) running = false;
+    }
+    if (!running) break;
+    auto started = Clock::now();
+    if (!engine.frame(dt)) break;
+    if (!o.headless) {
+      // Vsync normally paces the loop; this keeps a software renderer from spinning.
+      auto spent = Clock::now() - started;
+      auto budget = std::chrono::microseconds(1000000 / 60);
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    ++frame;
+    if (o.frames >= 0 && frame >= o.frames) running = false;
+    if (o.headless && !script && o.frames < 0) running = false;
+  }
+  if (o.screenshot && !engine.screenshot(*o.screenshot)) {
+    std::fprintf(stderr, "mirthwood: could not write %s\n", o.screenshot->c_str());
+    return 1;
+  }
+  if (script && script->failure()) return 1;
+  return 0;
+}
+
+}  // namespace mw

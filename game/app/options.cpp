@@ -1,0 +1,87 @@
+#include "game/app/options.h"
+
+#include <charconv>
+
+namespace mw {
+namespace {
+template <class T>
+bool toNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: mirthwood [options]\n"
+         "  --headless           run without a window (software rendering, no sound card)\n"
+         "  --fullscreen         start in full screen (F11 toggles)\n"
+         "  --size WxH           window or surface size in pixels (default 1280x720)\n"
+         "  --data-dir DIR       folder for the save file and logs (default: XDG data home)\n"
+         "  --lang NAME          language table to use, e.g. English, German (default: system)\n"
+         "  --seed N             seed of the random source, for exact replays\n"
+         "  --level N            start straight in level N (0 intro, 1-15, 16 outro)\n"
+         "  --script FILE        replay an input script (see README)\n"
+         "  --frames N           stop after N frames (headless default: when the script ends)\n"
+         "  --screenshot FILE    write the last frame as PNG\n"
+         "  --autoplay           play the level by following the hints; exit 0 when it completes\n"
+         "  --check-scenes       check every scene document and exit non-zero naming each problem\n"
+         "  --help               this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](const std::string& msg) {
+    r.error = msg;
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--check-scenes") {
+      o.checkScenes = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--size") {
+      if (!value(v)) return fail("--size needs WxH");
+      auto x = v.find('x');
+      if (x == std::string::npos || !toNumber(v.substr(0, x), o.width) || !toNumber(v.substr(x + 1), o.height) ||
+          o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+        return fail("--size needs WxH between 64 and 8192, e.g. 1280x720");
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (a == "--lang") {
+      if (!value(v) || v.empty()) return fail("--lang needs a language name");
+      o.language = v;
+    } else if (a == "--seed") {
+      if (!value(v) || !toNumber(v, o.seed)) return fail("--seed needs a whole number");
+    } else if (a == "--level") {
+      if (!value(v) || !toNumber(v, o.level) || o.level < 0 || o.level > 16) return fail("--level needs 0 to 16");
+    } else if (a == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a file");
+      o.script = v;
+    } else if (a == "--frames") {
+      if (!value(v) || !toNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+      o.screenshot = v;
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return r;
+}
+
+}  // namespace mw
