@@ -48,7 +48,7 @@ bool Config::SetLink(std::string_view name, std::string_view url) {
   }
   if (!IsSafeLink(url)) {
     // The address itself is left out of the log: it came from outside and may be anything.
-    eng::log("Config: " + std::string(name) + " must be an https address; keeping the default");
+    eng::log("Config: " + std::string(name) + " must be an https address; keeping the current one");
     return false;
   }
   *field = std::string(url);
