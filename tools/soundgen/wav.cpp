@@ -1,11 +1,16 @@
 #include "tools/soundgen/wav.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 
 namespace soundgen {
+
+// Samples are copied straight from the file, which is little-endian like every platform we ship on.
+static_assert(std::endian::native == std::endian::little);
+
 namespace {
 
 void put16(std::string& out, uint16_t v) {
@@ -54,7 +59,14 @@ std::optional<WavData> readWav(const std::filesystem::path& path, std::string& e
     error = "cannot open";
     return std::nullopt;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  file.seekg(0, std::ios::end);
+  std::vector<unsigned char> bytes(size_t(std::max<std::streamoff>(0, file.tellg())));
+  file.seekg(0);
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!file) {
+    error = "cannot read";
+    return std::nullopt;
+  }
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     error = "not a RIFF/WAVE file";
     return std::nullopt;
@@ -83,7 +95,7 @@ std::optional<WavData> readWav(const std::filesystem::path& path, std::string& e
       }
       if (wav.format == 1 && wav.bitsPerSample == 16) {
         wav.samples.resize(size / 2);
-        for (size_t i = 0; i < wav.samples.size(); ++i) wav.samples[i] = int16_t(get16(body + 2 * i));
+        std::memcpy(wav.samples.data(), body, wav.samples.size() * 2);  // little-endian, as is every target
       }
       haveData = true;
     }
