@@ -57,7 +57,7 @@ enum class Wave { Sine, Triangle, Square, Saw, Pulse };
 enum class Source { Tone, Noise, Voice, Crackle, Blips };
 enum class Colour { White, Pink, Brown };
 
-struct FilterSpec {
+struct FilterSettings {
   Biquad::Type type;
   Curve freq;
   float q;
@@ -89,7 +89,7 @@ struct Layer {
   float fmRatio = 0;
   Curve fmIndex = Curve::constant(0);
   float vibRate = 0, vibDepth = 0, tremRate = 0, tremDepth = 0;
-  std::vector<FilterSpec> filters;
+  std::vector<FilterSettings> filters;
   std::vector<std::pair<float, Formant>> vowels;
   float formantShift = 1, breath = 0.05f, buzz = 1;
   Curve rate = Curve::constant(10);        // events per second for crackle and blips
