@@ -1,0 +1,63 @@
+// Opens and closes the menu windows one at a time over a dimmed background, and remembers where the
+// player came from so the back key walks back through them.
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "game/app/main_root.h"
+#include "game/ui/window_type.h"
+
+namespace eng {
+class HudButton;
+class HudImage;
+}
+
+namespace mw {
+
+class WindowManager;
+
+// Base of every window (options, help, credits, more games, hints, map, message).
+class BaseWindow : public eng::Component {
+ public:
+  WindowManager* manager = nullptr;
+  eng::HudButton* backButton = nullptr;
+  float targetPosition = -25;  // local y at which the window is shown
+
+  static void describe(eng::Fields& f);
+  virtual void Init();
+  virtual void Open() {}
+  void GoBack();
+};
+
+class WindowManager : public eng::Component {
+ public:
+  static WindowManager* instance;
+
+  Main::Location oldLocation = Main::Location::NONE;
+  WindowType oldWindowType = WindowType::NONE;
+  WindowType currentWindowType = WindowType::NONE;
+  WindowType targetWindowType = WindowType::NONE;
+  BaseWindow* currentWindow = nullptr;
+  eng::HudImage* background = nullptr;
+  BaseWindow* options = nullptr;
+  BaseWindow* moreGames = nullptr;
+  BaseWindow* helpWindow = nullptr;
+  BaseWindow* creditsWindow = nullptr;
+  BaseWindow* hintsWindow = nullptr;
+  BaseWindow* mapWindow = nullptr;
+  BaseWindow* messageWindow = nullptr;
+  bool isOpen = false;
+  bool busy = false;
+  bool fromGame = false;
+
+  static void describe(eng::Fields& f);
+
+  void Init();
+  void ShowWindow(WindowType type, bool inGame = false);
+  void CloseWindow();
+  void GoBack();
+  void ToMainMenu();
+  void SelectLevel();
+  BaseWindow* WindowOf(WindowType type) const;
+};
+
+}  // namespace mw
