@@ -181,7 +181,8 @@ std::unique_ptr<Scene> SceneLoader::build(World& world, const std::string& name,
   if (doc.is_discarded()) {
     // Parse again with exceptions on for the position of the fault.
     try {
-      (void)Json::parse(*text);
+      Json again = Json::parse(*text);
+      (void)again;
     } catch (const std::exception& ex) {
       report.error(path->string() + ": not valid JSON: " + ex.what());
     }

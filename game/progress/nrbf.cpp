@@ -69,7 +69,7 @@ class Parser {
     return true;
   }
   bool i32(std::int32_t& v) {
-    std::uint64_t b;
+    std::uint64_t b = 0;
     if (!le(4, b)) return false;
     v = static_cast<std::int32_t>(static_cast<std::uint32_t>(b));
     return true;
@@ -90,7 +90,7 @@ class Parser {
   bool lps(std::string& s) {
     std::uint32_t len = 0;
     for (int i = 0;; ++i) {
-      std::uint8_t b;
+      std::uint8_t b = 0;
       if (!u8(b)) return false;
       if (i == 4 && (b & 0xF8)) return fail("string length out of range");
       len |= std::uint32_t(b & 0x7F) << (7 * i);
@@ -103,7 +103,7 @@ class Parser {
   }
 
   bool primitiveType(PrimitiveType& t) {
-    std::uint8_t b;
+    std::uint8_t b = 0;
     if (!u8(b)) return false;
     if (!isKnownPrimitive(b)) return fail("unknown primitive type " + std::to_string(b));
     t = static_cast<PrimitiveType>(b);
@@ -136,7 +136,7 @@ class Parser {
       case PrimitiveType::Decimal:
         return lps(v.text);
       case PrimitiveType::Char: {
-        std::uint8_t lead;
+        std::uint8_t lead = 0;
         if (!u8(lead)) return false;
         std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 9;
         if (extra == 9) return fail("invalid character");
@@ -151,7 +151,7 @@ class Parser {
   }
 
   bool readHeader() {
-    std::uint8_t type;
+    std::uint8_t type = 0;
     if (!u8(type)) return false;
     if (type != std::uint8_t(RecordType::SerializedStreamHeader)) return fail("no stream header");
     std::int32_t headerId, major, minor;
@@ -162,7 +162,7 @@ class Parser {
 
   bool readTopLevel() {
     for (;;) {
-      std::uint8_t type;
+      std::uint8_t type = 0;
       if (!u8(type)) return false;
       if (type == std::uint8_t(RecordType::MessageEnd)) return true;
       if (type == std::uint8_t(RecordType::BinaryLibrary)) {
@@ -250,7 +250,7 @@ class Parser {
     meta.types.resize(n);
     meta.primitives.assign(n, PrimitiveType::Boolean);
     for (auto& t : meta.types) {
-      std::uint8_t b;
+      std::uint8_t b = 0;
       if (!u8(b)) return false;
       if (b > std::uint8_t(BinaryType::PrimitiveArray)) return fail("unknown member type " + std::to_string(b));
       t = static_cast<BinaryType>(b);
@@ -327,7 +327,7 @@ class Parser {
     v = Value{};
     nulls = 1;
     for (;;) {
-      std::uint8_t type;
+      std::uint8_t type = 0;
       if (!u8(type)) return false;
       switch (static_cast<RecordType>(type)) {
         case RecordType::BinaryLibrary:
@@ -401,7 +401,7 @@ class Parser {
 
   bool readBinaryArray(int depth, std::int32_t& id) {
     ArrayObject a;
-    std::uint8_t shape;
+    std::uint8_t shape = 0;
     std::int32_t rank;
     if (!positiveId(id) || !u8(shape) || !count(rank, 4, "array rank")) return false;
     if (shape > 5) return fail("unknown array shape " + std::to_string(shape));
@@ -418,7 +418,7 @@ class Parser {
     if (hasBounds)
       for (auto& lb : a.lowerBounds)
         if (!i32(lb)) return false;
-    std::uint8_t typeByte;
+    std::uint8_t typeByte = 0;
     if (!u8(typeByte)) return false;
     if (typeByte > std::uint8_t(BinaryType::PrimitiveArray)) return fail("unknown element type " + std::to_string(typeByte));
     auto type = static_cast<BinaryType>(typeByte);
