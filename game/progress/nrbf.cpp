@@ -339,7 +339,7 @@ class Parser {
         case RecordType::ObjectNull:
           return true;
         case RecordType::ObjectNullMultiple256: {
-          std::uint8_t n;
+          std::uint8_t n = 0;
           if (!u8(n)) return false;
           nulls = n;
           return true;
