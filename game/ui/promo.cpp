@@ -13,7 +13,10 @@
 namespace mw {
 namespace {
 
-// Sets one configuration field on a game; unknown field names are ignored.
+bool IsKnownField(std::string_view field) {
+  return field == "name" || field == "image" || field == "googlePlayUrl" || field == "iTunesUrl";
+}
+
 void SetField(PromoGame& game, std::string_view field, std::string value) {
   if (field == "name") game.name = std::move(value);
   else if (field == "image") game.spriteUrl = std::move(value);
@@ -59,6 +62,8 @@ PromoConfig Promo::ParseConfig(std::string_view text) {
     if (underscore == std::string_view::npos) continue;
     const std::string_view field = key.substr(0, underscore);
     const std::string_view suffix = key.substr(underscore + 1);
+    // A line naming a field we do not know is ignored whole; it does not start a game either.
+    if (!IsKnownField(field)) continue;
     if (suffix == "fullscreen") {
       SetField(config.fullscreenGame, field, std::move(value));
       continue;
