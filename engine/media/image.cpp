@@ -51,4 +51,22 @@ std::optional<Image> readPng(const std::filesystem::path& path) {
   return img;
 }
 
+std::optional<Image> decodePng(std::span<const std::uint8_t> data, int maxSide) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (data.size() < sizeof kSignature || data.size() > static_cast<std::size_t>(INT32_MAX) ||
+      std::memcmp(data.data(), kSignature, sizeof kSignature) != 0)
+    return std::nullopt;
+  const int length = static_cast<int>(data.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(data.data(), length, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide ||
+      h > maxSide)
+    return std::nullopt;
+  stbi_uc* pixels = stbi_load_from_memory(data.data(), length, &w, &h, &channels, 4);
+  if (!pixels) return std::nullopt;
+  Image img(w, h);
+  std::memcpy(img.pixels.data(), pixels, img.pixels.size());
+  stbi_image_free(pixels);
+  return img;
+}
+
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -34,5 +35,9 @@ struct Image {
 bool writePng(const Image& image, const std::filesystem::path& path);
 // Reads a PNG (any channel layout) as RGBA; nothing when the file is missing or not a PNG.
 std::optional<Image> readPng(const std::filesystem::path& path);
+// Decodes a PNG held in memory (a downloaded picture) as RGBA. Data that is not a PNG, or that claims a
+// side longer than maxSide, yields nothing before any pixels are allocated, so a small hostile file
+// cannot ask for a giant image.
+std::optional<Image> decodePng(std::span<const std::uint8_t> data, int maxSide = 4096);
 
 }  // namespace eng

@@ -50,3 +50,34 @@ TEST(Image, PngWriteFailuresAreReported) {
   EXPECT_FALSE(eng::writePng(bad, fs::path(testing::TempDir()) / "media_bad.png"));
   EXPECT_FALSE(eng::readPng(fs::path(testing::TempDir()) / "media_missing.png"));
 }
+
+TEST(Image, PngFromMemoryRefusesJunkAndOversizedClaims) {
+  eng::Image img(5, 3);
+  img.setPixel(4, 2, {1, 2, 3, 4});
+  const fs::path path = fs::path(testing::TempDir()) / "media_memory.png";
+  ASSERT_TRUE(eng::writePng(img, path));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(path);
+
+  auto back = eng::decodePng(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, img.pixels);
+  EXPECT_TRUE(eng::decodePng(bytes, 5)) << "a side equal to the limit is fine";
+  EXPECT_FALSE(eng::decodePng(bytes, 4));
+
+  EXPECT_FALSE(eng::decodePng({}));
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+  EXPECT_FALSE(eng::decodePng({reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()}));
+  EXPECT_FALSE(eng::decodePng(std::span(bytes).first(bytes.size() / 2))) << "truncated";
+
+  // The header claims 100000 x 100000 (40 GB of pixels): refused before anything is allocated.
+  std::vector<std::uint8_t> bomb = bytes;
+  for (int at : {16, 20}) {
+    bomb[at] = 0x00;
+    bomb[at + 1] = 0x01;
+    bomb[at + 2] = 0x86;
+    bomb[at + 3] = 0xa0;
+  }
+  EXPECT_FALSE(eng::decodePng(bomb));
+}
