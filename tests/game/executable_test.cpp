@@ -1,0 +1,79 @@
+// The executable's command line, script errors and the scene checker, run as a player or CI would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string output;
+};
+
+Outcome run(const std::string& args) {
+  std::string cmd = std::string(MIRTHWOOD_BINARY) + " " + args + " 2>&1";
+  Outcome r{-1, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::filesystem::path tempDir(const std::string& name) {
+  auto d = std::filesystem::temp_directory_path() / ("mirthwood-exe-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+TEST(Executable, OptionsAndUsage) {
+  Outcome help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  struct Case {
+    const char* args;
+    const char* says;
+  } bad[] = {{"--bogus", "unknown option '--bogus'"},
+             {"--size 12", "--size needs WxH"},
+             {"--level 40", "--level needs 0 to 16"},
+             {"--seed", "--seed needs a whole number"}};
+  for (auto& c : bad) {
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("usage:"), std::string::npos);
+  }
+}
+
+TEST(Executable, ScriptErrorsNameTheirLine) {
+  auto dir = tempDir("script");
+  std::ofstream(dir / "bad.txt") << "# a walkthrough\nwait 0.5\ntap 10\n";
+  Outcome r = run("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "bad.txt").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("bad.txt:3: 'tap' needs X Y or @path"), std::string::npos) << r.output;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Executable, HeadlessScreenshotAndFailedExpectation) {
+  auto dir = tempDir("shot");
+  std::ofstream(dir / "s.txt") << "wait 0.1\nscreenshot " << (dir / "a.png").string() << "\nexpect log no-such-line\n";
+  Outcome r = run("--headless --size 320x200 --data-dir " + (dir / "data").string() + " --script " + (dir / "s.txt").string());
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("s.txt:3: no log line containing 'no-such-line'"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "a.png"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Executable, EverySceneDocumentChecksClean) {
+  Outcome r = run("--check-scenes");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("checked"), std::string::npos) << r.output;
+}
+
+}  // namespace
