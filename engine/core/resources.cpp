@@ -1,5 +1,6 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,25 @@ std::optional<fs::path> Resources::find(std::string_view relPath, std::initializ
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {
+  std::vector<std::string> names;
+  if (!isSafeRelativePath(folder)) return names;
+  std::error_code ec;
+  for (auto& root : roots()) {
+    fs::path dir = root / std::string(folder);
+    if (!fs::is_directory(dir, ec)) continue;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      std::string file = it->path().filename().string();
+      if (file.size() <= extension.size() || !file.ends_with(extension)) continue;
+      names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 std::optional<std::string> Resources::readText(std::string_view relPath,

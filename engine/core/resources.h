@@ -26,6 +26,10 @@ class Resources {
   static std::optional<std::string> readText(std::string_view relPath,
                                              std::initializer_list<std::string_view> extensions = {"", ".txt"});
   static bool isSafeRelativePath(std::string_view relPath);
+
+  // Names (without `extension`) of the files directly in `folder` that end in `extension` (".wav"),
+  // across every root, each name once, sorted. An unsafe folder path gives an empty list.
+  static std::vector<std::string> list(std::string_view folder, std::string_view extension);
 };
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
