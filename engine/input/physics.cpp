@@ -2,32 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/scene/draw_order.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
 std::vector<Collider*> overlapPointAll(const World& world, Vec2 point) {
-  std::vector<Component*> live;
-  world.collectLive(live);
-  struct Entry {
-    Collider* c;
-    int order;
-    float z;
-    size_t index;
-  };
-  std::vector<Entry> hits;
-  for (size_t i = 0; i < live.size(); ++i)
-    if (auto* c = dynamic_cast<Collider*>(live[i]); c && c->overlapPoint(point))
-      hits.push_back({c, c->object().sortingOrder(), c->object().position().z, i});
-  std::sort(hits.begin(), hits.end(), [](const Entry& a, const Entry& b) {
-    if (a.order != b.order) return a.order > b.order;
-    if (a.z != b.z) return a.z < b.z;
-    return a.index > b.index;
-  });
-  std::vector<Collider*> out;
-  for (auto& h : hits) out.push_back(h.c);
-  return out;
+  auto hits = liveBackToFront<Collider>(world, [point](const Collider& c) { return c.overlapPoint(point); });
+  std::reverse(hits.begin(), hits.end());
+  return hits;
 }
 
 Collider* overlapPoint(const World& world, Vec2 point) {

@@ -10,6 +10,7 @@
 #include "engine/media/text_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/draw_order.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -138,24 +139,7 @@ void SdlRenderer::drawWorld(World& world) {
   SDL_SetRenderDrawColor(sdl_, toSdl(bg).r, toSdl(bg).g, toSdl(bg).b, 255);
   SDL_RenderClear(sdl_);
 
-  std::vector<Component*> live;
-  world.collectLive(live);
-  struct Item {
-    Drawable* d;
-    int order;
-    float z;
-    size_t index;
-  };
-  std::vector<Item> items;
-  for (size_t i = 0; i < live.size(); ++i)
-    if (auto* d = dynamic_cast<Drawable*>(live[i]); d && !d->isHud())
-      items.push_back({d, d->object().sortingOrder(), d->object().position().z, i});
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.index < b.index;
-  });
-  for (auto& it : items) it.d->draw(*this);
+  for (Drawable* d : liveBackToFront<Drawable>(world, [](const Drawable& d) { return !d.isHud(); })) d->draw(*this);
 }
 
 void SdlRenderer::drawHud(World& world) {

@@ -23,15 +23,17 @@ World::World() {
 
 World::~World() {
   // Free in reverse load order; the destroy hooks run so modules can drop their state.
-  while (scenes_.size() > 0) {
-    auto& s = scenes_.back();
-    while (!s->roots_.empty()) {
-      std::unique_ptr<Object> r = std::move(s->roots_.back());
-      s->roots_.pop_back();
-      destroyNow(std::move(r));
-    }
-    scenes_.pop_back();
+  while (!scenes_.empty()) popScene();
+}
+
+void World::popScene() {
+  auto& s = scenes_.back();
+  while (!s->roots_.empty()) {
+    std::unique_ptr<Object> r = std::move(s->roots_.back());
+    s->roots_.pop_back();
+    destroyNow(std::move(r));
   }
+  scenes_.pop_back();
 }
 
 Scene* World::activeScene() const { return scenes_.size() > 1 ? scenes_.back().get() : nullptr; }
@@ -228,15 +230,7 @@ bool World::loadSceneNow(const std::string& name, std::string* error) {
 
 void World::installScene(std::unique_ptr<Scene> scene) {
   // Replace every scene but the persistent one.
-  while (scenes_.size() > 1) {
-    auto& s = scenes_.back();
-    while (!s->roots_.empty()) {
-      std::unique_ptr<Object> r = std::move(s->roots_.back());
-      s->roots_.pop_back();
-      destroyNow(std::move(r));
-    }
-    scenes_.pop_back();
-  }
+  while (scenes_.size() > 1) popScene();
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
   std::vector<Weak<Object>> roots;

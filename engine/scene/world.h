@@ -136,6 +136,8 @@ class World {
  private:
   void forEachRoot(const std::function<void(Object&)>& f) const;
   void destroyNow(std::unique_ptr<Object> object);
+  // Frees the last scene's objects (their destroy hooks run) and drops it.
+  void popScene();
   void runDestroyHooks(Object& o);
   void wakeRecursive(Object& o);
   void performPendingLoad();
