@@ -1,4 +1,4 @@
-#include "game/scene/effects/run_->spriteanim.h"
+#include "game/scene/effects/sprite_anim.h"
 
 #include <algorithm>
 #include <cmath>
