@@ -26,6 +26,11 @@ void Blinkable::Stop(bool endState) {
   if (light) light->setActive(endState);
 }
 
+void Blinkable::validate(eng::ValidationReport& report) const {
+  if (light && (light == &object() || object().isDescendantOf(light)))
+    report.error(&object(), "Blinkable.light: must be another object, not this one or one of its parents");
+}
+
 void Blinkable::update() {
   if (!run_->active) return;
   double now = world().time();

@@ -26,6 +26,8 @@ class Blinkable : public eng::Component {
   int blinkTimes() const { return run_->blinkTimes; }
 
   void update() override;
+  // Blinking its own object would switch this component off with it, for good.
+  void validate(eng::ValidationReport& report) const override;
 
  private:
   struct Run {

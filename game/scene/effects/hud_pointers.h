@@ -5,6 +5,7 @@
 namespace mw {
 
 // Nudges its image right and back: local x to 90 (0.4 s, easing out), then to 60 (0.4 s, easing in).
+// Every loop starts again from the x the image had at start, so scenes place it at x 60.
 class Point : public eng::Component {
  public:
   eng::Object* image = nullptr;  // unset: this object
