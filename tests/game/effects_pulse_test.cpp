@@ -154,7 +154,9 @@ TEST_F(EffectsTest, FlickeringLightGoesOutForAMomentEveryWholeNumberOfSeconds) {
     bool nowOut = lamp->localScale().x == 0;
     if (nowOut && !out) outages.push_back(0);
     if (nowOut) ++outages.back();
-    if (!nowOut) EXPECT_EQ(lamp->localScale(), (Vec3{0.5f, 0.7f, 1}));
+    if (!nowOut) {
+      EXPECT_EQ(lamp->localScale(), (Vec3{0.5f, 0.7f, 1}));
+    }
     out = nowOut;
   });
   for (float s : speeds) {
