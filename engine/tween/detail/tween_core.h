@@ -110,8 +110,14 @@ class ValueCore final : public TweenCore {
     change_ = Ops::sub(end_, start_);
   }
   bool applyAt(int loop, double cyclePos) override {
+    float t = easedProgress(loop, cyclePos);
+    if (loopType != LoopType::Incremental) {
+      // The ends are set exactly: start + change * 1 can miss the end value by a rounding step.
+      if (t == 1.0f) return set_(end_), true;
+      if (t == 0.0f) return set_(start_), true;
+    }
     T base = loopType == LoopType::Incremental ? Ops::add(start_, Ops::mul(change_, static_cast<float>(loop))) : start_;
-    set_(Ops::add(base, Ops::mul(change_, easedProgress(loop, cyclePos))));
+    set_(Ops::add(base, Ops::mul(change_, t)));
     return true;
   }
 
