@@ -184,18 +184,32 @@ eng::TweenHandle Utils::RotateLocal(Object* target, float degrees, float time) {
       degrees, time);
 }
 
+namespace {
+
+bool OnCanvas(const Object& object) {
+  eng::HudPlacement p;
+  return eng::hudPlacement(object, p);
+}
+
+}  // namespace
+
 float Utils::Alpha(const Object& object) {
-  if (auto* s = object.getComponent<eng::Sprite>()) return s->color.a;
-  if (auto* g = object.getComponent<eng::HudGraphic>()) return g->color.a;
+  if (auto* s = object.getComponentInChildren<eng::Sprite>(true)) return s->color.a;
+  if (auto* g = object.getComponent<eng::HudGroup>()) return g->alpha;
   return 1;
 }
 
 void Utils::SetAlpha(Object& object, float alpha) {
-  if (auto* s = object.getComponent<eng::Sprite>()) {
-    s->color.a = alpha;
+  auto sprites = object.getComponentsInChildren<eng::Sprite>(true);
+  if (!sprites.empty()) {
+    for (auto* s : sprites) s->color.a = alpha;
     return;
   }
-  if (auto* g = object.getComponent<eng::HudGraphic>()) g->color.a = alpha;
+  // HUD objects fade as a whole through a group, so transparent touch areas stay transparent.
+  if (!OnCanvas(object)) return;
+  auto* group = object.getComponent<eng::HudGroup>();
+  if (!group) group = object.addComponent<eng::HudGroup>();
+  group->alpha = alpha;
 }
 
 eng::TweenHandle Utils::FadeTo(Object* target, float alpha, float time) {

@@ -23,7 +23,7 @@ class Utils {
 
   // Milliseconds since 1970-01-01 00:00 UTC.
   static double Now();
-  // Tweens the target's opacity (its sprite, else its HUD graphic) to alpha, ease-out cubic.
+  // Tweens the target's opacity (its sprites, or the whole HUD object) to alpha, ease-out cubic.
   static eng::TweenHandle Fade(eng::Object* target, float alpha = 0, float time = 0.6f, float delay = 0);
   // Disables the target's box collider, if it has one.
   static void RemoveTapArea(eng::Object* target);
@@ -55,11 +55,11 @@ class Utils {
   static eng::TweenHandle ScaleTo(eng::Object* target, eng::Vec3 to, float time);
   // Turns the local rotation about the view axis to `degrees` (no wrapping: 1080 is three turns).
   static eng::TweenHandle RotateLocal(eng::Object* target, float degrees, float time);
-  // Tweens the opacity of the object's sprite or HUD graphic.
+  // Tweens the opacity of the object's sprites (world objects) or of the whole HUD object.
   static eng::TweenHandle FadeTo(eng::Object* target, float alpha, float time);
   static eng::TweenHandle PunchScale(eng::Object* target, eng::Vec3 punch, float time, int vibrato = 10,
                                      float elasticity = 1);
-  // The object's current opacity (sprite, else HUD graphic), 1 when it has neither.
+  // The object's current opacity (its first sprite, else its HUD group), 1 when it has neither.
   static float Alpha(const eng::Object& object);
   static void SetAlpha(eng::Object& object, float alpha);
 };
