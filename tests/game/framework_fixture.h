@@ -24,6 +24,7 @@
 #include "game/scene/utils.h"
 #include "game/scene/view.h"
 #include "game/text/language.h"
+#include "test_support.h"
 
 namespace mwtest {
 
