@@ -67,7 +67,12 @@ class Inventory : public eng::Component {
   static constexpr float FLIGHT_TIME = 0.8f;
   static constexpr const char* NO_ITEM = "none";
 
+  // Delay of the name label after a press (a release before it cancels the label).
+  static constexpr float LABEL_DELAY = 0.5f;
+
   void awake() override;
+  // Runs Init when no game controller did it first (scenes without one, tests).
+  void start() override;
   void onDestroy() override;
 
  private:
@@ -82,6 +87,7 @@ class Inventory : public eng::Component {
   int AddExtraSlot();
   void RetireExtraSlots();
   size_t baseSlots_ = 0;
+  bool inited_ = false;
 };
 
 }  // namespace mw
