@@ -28,10 +28,10 @@ TEST_F(ConfigTest, TheRateActionOpensTheAndroidStorePageAfterInit) {
 TEST_F(ConfigTest, ShippedLinksAreAllSafe) {
   for (const std::string* link : {&Config::RATE_ME_GOOGLE_PLAY, &Config::RATE_ME_AMAZON, &Config::RATE_ME_IOS,
                                   &Config::RATE_ME_URL, &Config::FACEBOOK_URL, &Config::INSTAGRAM_URL,
-                                  &Config::TWITTER_URL, &Config::YOUTUBE_URL}) {
+                                  &Config::TWITTER_URL, &Config::YOUTUBE_URL, &Config::DISCORD_URL}) {
     EXPECT_TRUE(Config::IsSafeLink(*link)) << *link;
   }
-  EXPECT_EQ(Config::LinkNames().size(), 7u);
+  EXPECT_EQ(Config::LinkNames().size(), 8u);
 }
 
 TEST_F(ConfigTest, OverridesMustBePlainHttpsAddressesOfKnownLinks) {
