@@ -26,8 +26,8 @@ void HintsWindow::Init() {
   if (wisdomText) wisdomText->text = Language::GetText("freshWisdom");
   if (!bound_) {
     bound_ = true;
-    if (hintButton && hintButton->button) hintButton->button->addListener([this] { ShowHint(); });
-    if (skipButton && skipButton->button) skipButton->button->addListener([this] { SkipPuzzle(); });
+    if (hintButton && hintButton->Button()) hintButton->Button()->addListener([this] { ShowHint(); });
+    if (skipButton && skipButton->Button()) skipButton->Button()->addListener([this] { SkipPuzzle(); });
   }
 }
 

@@ -43,6 +43,11 @@ void CustomButton::awake() {
   Enable(isEnabled);
 }
 
+eng::HudButton* CustomButton::Button() {
+  FindParts();
+  return button;
+}
+
 void CustomButton::Enable(bool flag) {
   isEnabled = flag;
   FindParts();

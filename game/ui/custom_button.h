@@ -34,6 +34,8 @@ class CustomButton : public eng::Component {
   void awake() override;
 
   void Enable(bool flag);
+  // The button it labels, found on its object when the scene does not name one (before awake too).
+  eng::HudButton* Button();
 
  private:
   void FindParts();

@@ -127,6 +127,7 @@ void LevelSelect::Init() {
   currentLevel = std::min(Model::lastCompleteLevel + 1, Model::NUMBER_OF_LEVELS);
   UpdateLockedImages();
   UpdateItems();
+  SetStripX(currentLevel);
   if (pointer) SwingPointer(POINTER_SWING);
   if (exitPopup) exitPopup->Init();
   HandleScale();
@@ -237,10 +238,22 @@ void LevelSelect::NextLevel() {
 }
 
 void LevelSelect::SetStripX(int level) {
-  if (train) ui::SetLocalX(*train, PICTURE_STEP - PICTURE_STEP * static_cast<float>(level));
+  if (!train) return;
+  ui::KillTweens(*train);
+  ui::SetLocalX(*train, PICTURE_STEP - PICTURE_STEP * static_cast<float>(level));
+  ShowStripPictures(level);
+}
+
+void LevelSelect::ShowStripPictures(int level, int from) {
+  if (!train) return;
+  for (std::size_t i = 0; i < train->childCount(); ++i) {
+    const int pictureLevel = static_cast<int>(i) + 1;
+    train->child(i)->setActive(pictureLevel == level || pictureLevel == from);
+  }
 }
 
 void LevelSelect::ScrollToLevel(int level, bool instant) {
+  const int previous = currentLevel;
   currentLevel = level;
   UpdateLevelInfo();
   UpdateItems();
@@ -271,8 +284,9 @@ void LevelSelect::ScrollToLevel(int level, bool instant) {
   }
   if (train) {
     ui::KillTweens(*train);
-    ui::MoveLocalX(*train, PICTURE_STEP - PICTURE_STEP * static_cast<float>(level), picScrollSpeed,
-                   eng::Ease::InCubic);
+    ShowStripPictures(level, previous);
+    ui::MoveLocalX(*train, PICTURE_STEP - PICTURE_STEP * static_cast<float>(level), picScrollSpeed, eng::Ease::InCubic)
+        .onComplete([this, level] { ShowStripPictures(level); });
   }
 }
 

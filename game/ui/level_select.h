@@ -130,6 +130,9 @@ class LevelSelect : public eng::Component {
   void PlayText(const std::string& text);
   void SwingPointer(float angle);
   void SetStripX(int level);
+  // Nothing clips the strip to the box's window, so only the pictures in view are shown: the one of
+  // `level`, and during a move also the one of `from`.
+  void ShowStripPictures(int level, int from = 0);
   bool MainBusy() const;
   void ShowBackControls(bool show);
   eng::Vec2 CameraTarget() const;

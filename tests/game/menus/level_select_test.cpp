@@ -23,8 +23,11 @@ struct LevelSelectTest : MenusTest {
 TEST_F(LevelSelectTest, FreshSaveOffersOnlyTheFirstLevel) {
   Start();
   EXPECT_EQ(ls->currentLevel, 1);
-  EXPECT_FALSE(shown(lockPath(1)));
-  for (int level = 2; level <= 15; ++level) EXPECT_TRUE(shown(lockPath(level))) << level;
+  EXPECT_FALSE(find(lockPath(1))->activeSelf());
+  for (int level = 2; level <= 15; ++level) EXPECT_TRUE(find(lockPath(level))->activeSelf()) << level;
+  // Only the chosen level's picture is shown: nothing clips the strip to the box.
+  EXPECT_TRUE(shown(std::string(kBox) + "/Strip/Picture1"));
+  EXPECT_FALSE(shown(std::string(kBox) + "/Strip/Picture2"));
   EXPECT_TRUE(play()->isEnabled);
 
   ls->MenuToLevels();
@@ -111,12 +114,13 @@ TEST_F(LevelSelectTest, CameraFollowsThePointerWithinItsLimits) {
   EXPECT_NEAR(cam.y, -0.5f, 1e-4);
 }
 
-TEST_F(LevelSelectTest, BackFromTheListReturnsToTheStartMenuOnceTheCameraIsStill) {
+TEST_F(LevelSelectTest, PlayOnTheStartMenuOpensTheListAndBackReturnsOnceTheCameraIsStill) {
   lastCompleteLevel = 2;
   Start();
   mw::Main main;
   mw::Main::instance = &main;
-  ls->MenuToLevels();
+  ASSERT_TRUE(h->tapObject("LevelSelect/LevelSelectHud/StartMenu/LowerHolder/PlayButton"));
+  EXPECT_EQ(ls->mode, mw::LevelSelect::ScreenMode::LEVELS);
   EXPECT_EQ(main.location, mw::Main::Location::LEVEL_SELECT);
   ls->GoBack();  // still scrolling and zooming in: ignored
   EXPECT_EQ(ls->mode, mw::LevelSelect::ScreenMode::LEVELS);
