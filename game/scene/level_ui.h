@@ -2,6 +2,7 @@
 // story info box and the message bubble. The inventory bar lives in the same canvas.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,7 @@ class LevelUI : public eng::Component {
   static LevelUI* instance;
 
   eng::Object* backButton = nullptr;
+  eng::HudButton* backBtn = nullptr;
   eng::Object* levelButton = nullptr;
   eng::Object* helpButton = nullptr;
   eng::Object* inventory = nullptr;
@@ -33,6 +35,13 @@ class LevelUI : public eng::Component {
   InfoBox* infoBox = nullptr;
   AttractAttention* backButtonAttention = nullptr;
   AttractAttention* helpButtonAttention = nullptr;
+
+  // The back button ignores clicks for this long after it appears, so the tap that opened a view
+  // cannot also leave it.
+  static constexpr float BACK_CLICK_GUARD = 0.1f;
+  static constexpr float HELP_BUTTON_TWEEN = 0.4f;
+  // Where the message box goes on narrow screens, above the bottom row of buttons and slots.
+  static constexpr eng::Vec3 NARROW_MESSAGE_POSITION{-100, 10, 0};
 
   static void describe(eng::Fields& f);
 
@@ -60,6 +69,25 @@ class LevelUI : public eng::Component {
   void ShowHintArrow(eng::Vec2 hudPosition);
   void HideHintArrow();
   void HandleCameraChange();
+
+  // Developer controls, wired from scene data by message: "DevLevelSelect", "DevCompleteLevel".
+  bool onMessage(std::string_view message) override;
+  void onDestroy() override;
+
+ private:
+  void ApplyScreenLayout();
+  void PlaceHintArrow(eng::Vec2 hudPosition);
+  void ShowHintArrowAt(eng::Vec3 worldPosition, bool point);
+  // Developer shortcuts: to level select, and completing the level at once.
+  void GoToLevelSelect();
+  void CompleteLevel();
+
+  eng::Vec3 backScale_{1, 1, 1};
+  eng::Vec3 helpScale_{1, 1, 1};
+  bool backClickGuarded_ = false;
+  int optionsListener_ = 0;
+  int helpListener_ = 0;
+  int backListener_ = 0;
 };
 
 }  // namespace mw
