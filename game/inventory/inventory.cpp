@@ -19,6 +19,16 @@ namespace mw {
 
 Inventory* Inventory::instance = nullptr;
 
+Inventory::Inventory(const Inventory& other)
+    : eng::Component(other),
+      slots(other.slots),
+      numSlots(other.numSlots),
+      isEnabled(other.isEnabled),
+      itemPrefab(other.itemPrefab),
+      background(other.background),
+      slotNormalState(other.slotNormalState),
+      slotSelectedlState(other.slotSelectedlState) {}
+
 void Inventory::describe(eng::Fields& f) {
   f.field("slots", &Inventory::slots)
       .field("numSlots", &Inventory::numSlots)
@@ -142,10 +152,6 @@ int Inventory::AddExtraSlot() {
   so->setLocalPosition(lastObj.localPosition() + step);
   so->setName(lastObj.name() + "+");
   auto* slot = so->getComponent<InventorySlot>();
-  // The copy's label and count belong to the slot it was copied from.
-  slot->info = nullptr;
-  slot->infoText = nullptr;
-  slot->quantity = nullptr;
   if (last->quantity) {
     eng::Object& q = last->quantity->object();
     eng::Vec3 qstep = prev && prev->quantity ? q.localPosition() - prev->quantity->object().localPosition() : step;
@@ -365,6 +371,9 @@ void Inventory::RemoveItemBySlotPosition(int pos) {
 }
 
 void Inventory::Clear() {
+  // Put down first: objects destroyed between frames go at once.
+  itemOnFocus.clear();
+  DeselectItem();
   for (InventoryItem*& item : items) {
     if (!item) continue;
     item->Dispose();
@@ -377,8 +386,6 @@ void Inventory::Clear() {
     s->SetQuantity(0);
     s->Deactivate();
   }
-  itemOnFocus.clear();
-  DeselectItem();
   RetireExtraSlots();
 }
 

@@ -124,11 +124,18 @@ void BaseComponent::Kill(bool instant, bool killClones) {
   Enable(false);
   if (killClones) KillClones();
   eng::Object* self = &object();
+  eng::Weak<eng::Object> w(self);
   if (instant) {
-    self->destroy();
+    // Removal takes effect after the current handler: at the end of this step, or in the next one when
+    // called between steps (where the engine would free the object at once).
+    if (world().inStep())
+      self->destroy();
+    else
+      world().scheduler().invoke(self, "Kill", 0, [w] {
+        if (w) w->destroy();
+      });
     return;
   }
-  eng::Weak<eng::Object> w(self);
   Utils::FadeTo(self, 0, KILL_FADE_TIME).setEase(eng::Ease::Linear).onComplete([w] {
     if (w) w->destroy();
   });

@@ -182,7 +182,7 @@ TEST_F(TouchableTest, ValueIsTheDefaultDataAndAnEmptyIdIsTheObjectName) {
 TEST_F(TouchableTest, KillWithClonesRemovesAllFourAndFadesWhenAsked) {
   ASSERT_EQ(countNamed("Shell"), 4u);
   touchable("Views/Main/Shell")->Kill(true, true);
-  EXPECT_EQ(countNamed("Shell"), 0u);
+  EXPECT_EQ(countNamed("Shell"), 1u) << "the copies go at once, the object itself after the current step";
   h.frames(1);
   EXPECT_TRUE(h.world().findAllByName("Shell").empty());
 
