@@ -1,0 +1,8 @@
+// The controls the player moves with a finger, for scene data: Draggable, DragObject, Line, Slider, Rotator.
+#pragma once
+
+namespace eng {
+class ClassRegistry;
+}
+
+void RegisterMotionClasses(eng::ClassRegistry& registry);
