@@ -7,10 +7,14 @@
 #include "game/scene/rotator.h"
 #include "game/scene/slider.h"
 
+namespace mw {
+
 void RegisterMotionClasses(eng::ClassRegistry& registry) {
-  registry.add<mw::Draggable>("Draggable");
-  registry.add<mw::DragObject>("DragObject");
-  registry.add<mw::Line>("Line");
-  registry.add<mw::Slider>("Slider");
-  registry.add<mw::Rotator>("Rotator");
+  registry.add<Draggable>("Draggable");
+  registry.add<DragObject>("DragObject");
+  registry.add<Line>("Line");
+  registry.add<Slider>("Slider");
+  registry.add<Rotator>("Rotator");
 }
+
+}  // namespace mw

@@ -5,4 +5,8 @@ namespace eng {
 class ClassRegistry;
 }
 
+namespace mw {
+
 void RegisterMotionClasses(eng::ClassRegistry& registry);
+
+}  // namespace mw
