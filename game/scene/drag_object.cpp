@@ -89,8 +89,8 @@ void DragObject::update() {
   if (!IsInited() || !isEnabled) return;
   if (dragging_) {
     eng::Vec3 raw = FingerAtScreenDepth() + offset_;
-    // Off every usable rail (cutting a corner faster than the rails can follow, or sitting only on a
-    // closed rail) the object holds its last place on the track instead of following the finger freely.
+    // With no usable rail near (sitting only on a closed rail, say) the object holds its place on the
+    // track instead of following the finger off it.
     ClosestOnLines(raw, targetPosition);
     // Measure the next frame's finger movement from where the object actually is on the rails.
     screenPoint_ = WorldToScreenPoint(world(), targetPosition);
