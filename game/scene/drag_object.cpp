@@ -108,6 +108,8 @@ void DragObject::update() {
   UpdateActiveLines(object().position());
 }
 
+void DragObject::onDisable() { dragging_ = false; }
+
 void DragObject::onTouchUp() {
   dragging_ = false;
   Sounds::Play("Woosh", 0.4f, true);

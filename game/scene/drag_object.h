@@ -53,6 +53,8 @@ class DragObject : public BaseComponent {
   void update() override;
   void onTouchDown() override;
   void onTouchUp() override;
+  // Hiding the object mid-drag ends the drag without a release: the touch-up will never reach us.
+  void onDisable() override;
 
  private:
   // The snap on release: the nearest end of an active rail (ties go to the later end).

@@ -58,6 +58,8 @@ void Draggable::update() {
       eng::smoothDamp(object().position(), position, velocity_, smoothing, eng::kNoSpeedLimit, world().deltaTime()));
 }
 
+void Draggable::onDisable() { dragging = false; }
+
 void Draggable::onTouchUp() {
   if (!dragging) return;
   dragging = false;

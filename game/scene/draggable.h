@@ -37,6 +37,8 @@ class Draggable : public BaseComponent {
   void update() override;
   void onTouchDown() override;
   void onTouchUp() override;
+  // Hiding the object mid-drag ends the drag without a release: the touch-up will never reach us.
+  void onDisable() override;
 
   // The object moved during the current (or last) touch.
   bool Moved() const { return moved_; }

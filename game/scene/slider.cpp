@@ -77,6 +77,8 @@ void Slider::OnEnabled(bool flag) {
   if (!flag) dragging = false;
 }
 
+void Slider::onDisable() { dragging = false; }
+
 void Slider::onTouchDown() {
   if (!isEnabled || LevelPointerOverHud(world())) return;
   dragging = true;

@@ -66,6 +66,8 @@ class Slider : public BaseComponent {
   void update() override;
   void onTouchDown() override;
   void onTouchUp() override;
+  // Hiding the object mid-drag ends the drag like switching off: its release will never reach us.
+  void onDisable() override;
   void validate(eng::ValidationReport& report) const override;
 
  private:

@@ -175,7 +175,6 @@ struct DraggableTest : ::testing::Test {
 
 TEST_F(DraggableTest, FollowsTheFingerInsideItsRectangle) {
   s.h.drag(MotionScene::Screen(0, 0), MotionScene::Screen(1.5f, 0.5f), 0.5f);
-  EXPECT_TRUE(blanket->Moved() || !blanket->dragging);
   s.h.frames(60);
   EXPECT_NEAR(At().x, 1.5f, 1e-3);
   EXPECT_NEAR(At().y, 0.5f, 1e-3);

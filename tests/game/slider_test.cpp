@@ -148,6 +148,21 @@ TEST_F(SliderTest, SwitchingOffMidDragEndsItWithoutARelease) {
   EXPECT_EQ(s.Log().Count(Evt::Stop), 0);
   EXPECT_EQ(s.Log().Count(Evt::Snap), 0);
   EXPECT_LT(bolt->progress, 0.6f) << "no longer follows the finger";
+
+  // Hidden mid-drag, it never hears the release; shown again, it must not chase the pointer.
+  bolt->Enable(true);
+  float before = bolt->progress;
+  s.Press(s.h.world().input().pointerPosition());
+  ASSERT_FALSE(bolt->dragging) << "the pointer is off the bolt";
+  s.Release();
+  s.Press(MotionScene::Screen(-2 + 4 * before, 0));
+  ASSERT_TRUE(bolt->dragging);
+  bolt->object().setActive(false);
+  s.Release();
+  bolt->object().setActive(true);
+  s.h.world().input().pointerMove(MotionScene::Screen(2, 0));
+  s.h.frames(30);
+  EXPECT_NEAR(bolt->progress, before, 0.02f);
 }
 
 TEST_F(SliderTest, TouchOverTheHudIsRefused) {
