@@ -8,11 +8,41 @@
 #include "engine/app/script.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/app/game.h"
+#include "game/app/main_root.h"
+#include "game/audio/sound_hook.h"
+#include "game/audio/sounds.h"
+#include "game/levels/register_levels.h"
+#include "game/scene/effects/level_hooks.h"
+#include "game/scene/effects/register_effects.h"
+#include "game/scene/level.h"
+#include "game/scene/register_framework.h"
+#include "game/scene/register_hud.h"
+#include "game/scene/register_motion.h"
+#include "game/ui/promo.h"
+#include "game/ui/register_menus.h"
 
 namespace mw {
 
 void RegisterGameClasses(eng::ClassRegistry& registry) {
-  (void)registry;
+  registry.add<Main>("Main");
+  registry.add<Game>("Game");
+  registry.add<Sounds>("Sounds");
+  registry.add<Promo>("Promo");
+  RegisterFrameworkClasses(registry);
+  RegisterMotionClasses(registry);
+  RegisterHudClasses(registry);
+  RegisterMenuClasses(registry);
+  RegisterEffects(registry);
+  RegisterLevelClasses(registry);
+}
+
+void ConnectGameHooks() {
+  // Effects reach the sound player and the level through hooks, so they build without either.
+  PlaySoundHook = [](const std::string& id, float volume, bool randomPitch) { Sounds::Play(id, volume, randomPitch); };
+  LevelExplodeHook = [](float time, float scale, float rotation, float position, float delay) {
+    if (Level::instance) Level::instance->Explode(time, scale, rotation, position, delay);
+  };
 }
 
 int CheckScenes(eng::Engine& engine) {
@@ -34,6 +64,7 @@ int CheckScenes(eng::Engine& engine) {
 int RunGame(const Options& o, const std::string& exePath) {
   eng::Engine engine;
   RegisterGameClasses(engine.registry());
+  ConnectGameHooks();
   eng::EngineOptions eo;
   eo.headless = o.headless || o.checkScenes;
   eo.width = o.width;

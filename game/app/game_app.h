@@ -10,6 +10,8 @@ namespace mw {
 
 // Every game class that scene documents may name.
 void RegisterGameClasses(eng::ClassRegistry& registry);
+// Points the effects' sound and shake hooks at the sound player and the running level.
+void ConnectGameHooks();
 
 // Checks every scene document; prints each problem and returns the number of problems.
 int CheckScenes(eng::Engine& engine);
