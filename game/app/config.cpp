@@ -9,9 +9,9 @@
 namespace mw {
 namespace {
 
-constexpr std::array<std::string_view, 7> kLinkNames = {
+constexpr std::array<std::string_view, 8> kLinkNames = {
     "RATE_ME_GOOGLE_PLAY", "RATE_ME_AMAZON", "RATE_ME_IOS", "FACEBOOK_URL",
-    "INSTAGRAM_URL",       "TWITTER_URL",    "YOUTUBE_URL",
+    "INSTAGRAM_URL",       "TWITTER_URL",    "YOUTUBE_URL", "DISCORD_URL",
 };
 
 std::string* linkField(std::string_view name) {
@@ -22,6 +22,7 @@ std::string* linkField(std::string_view name) {
   if (name == "INSTAGRAM_URL") return &Config::INSTAGRAM_URL;
   if (name == "TWITTER_URL") return &Config::TWITTER_URL;
   if (name == "YOUTUBE_URL") return &Config::YOUTUBE_URL;
+  if (name == "DISCORD_URL") return &Config::DISCORD_URL;
   return nullptr;
 }
 

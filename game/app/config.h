@@ -29,6 +29,8 @@ class Config {
   static inline std::string INSTAGRAM_URL = "https://www.instagram.com/mirthwoodgames";
   static inline std::string TWITTER_URL = "https://twitter.com/mirthwoodgames";
   static inline std::string YOUTUBE_URL = "https://www.youtube.com/@mirthwoodgames";
+  // The invitation to the game's chat server, opened from the start menu.
+  static inline std::string DISCORD_URL = "https://discord.gg/mirthwood";
 
   // Points the rate action at the Android store page.
   static void Init();

@@ -36,6 +36,10 @@ class Inventory : public eng::Component {
   // When not empty, only the item with this id reacts to presses.
   std::string itemOnFocus;
 
+  Inventory() = default;
+  // A copy takes the scene fields; it starts with an empty bar of its own.
+  Inventory(const Inventory& other);
+
   static void describe(eng::Fields& f);
 
   void Init();
@@ -67,7 +71,12 @@ class Inventory : public eng::Component {
   static constexpr float FLIGHT_TIME = 0.8f;
   static constexpr const char* NO_ITEM = "none";
 
+  // Delay of the name label after a press (a release before it cancels the label).
+  static constexpr float LABEL_DELAY = 0.5f;
+
   void awake() override;
+  // Runs Init when no game controller did it first (scenes without one, tests).
+  void start() override;
   void onDestroy() override;
 
  private:
@@ -82,6 +91,7 @@ class Inventory : public eng::Component {
   int AddExtraSlot();
   void RetireExtraSlots();
   size_t baseSlots_ = 0;
+  bool inited_ = false;
 };
 
 }  // namespace mw

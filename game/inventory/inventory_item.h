@@ -48,6 +48,9 @@ class InventoryItem : public eng::Component, public eng::PointerHandler {
   void onPointerDown() override { Clicked(); }
   void onPointerUp() override { Released(); }
 
+  bool IsSelected() const;
+  bool IsPulsing() const { return pulsing_; }
+
  private:
   void ZoomIn();
   void ZoomOut();

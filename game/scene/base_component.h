@@ -58,6 +58,10 @@ class BaseComponent : public eng::Component {
   std::string componentId;
   eng::Collider* collider = nullptr;
 
+  BaseComponent() = default;
+  // A copy (cloning) takes the fields, not the run-time links to the original's collider and receivers.
+  BaseComponent(const BaseComponent& other);
+
   static void describe(eng::Fields& f);
 
   // Set-up, run once by the owning view. Subclasses call the base first.
@@ -81,8 +85,11 @@ class BaseComponent : public eng::Component {
 
   bool IsInited() const { return inited_; }
 
-  // The receiver on an object, if it carries one.
-  static IComponentEventReceiver* ReceiverOn(eng::Object* object);
+  // The receiver on an object, if it carries one, and the component that is it.
+  static IComponentEventReceiver* ReceiverOn(eng::Object* object, eng::Component** owner = nullptr);
+
+  // Length of the fade of Kill(false).
+  static constexpr float KILL_FADE_TIME = 0.3f;
 
  protected:
   void UpdateCollider();

@@ -39,9 +39,7 @@ class Hint {
   int CompareTo(const Hint& other) const { return Compare(*this, other); }
 
   // "Touch, name: Door, score: 19"
-  std::string ToString() const {
-    return std::string(eng::enumName(hintType)) + ", name: " + name + ", score: " + std::to_string(score);
-  }
+  std::string ToString() const;
 };
 
 }  // namespace mw
@@ -49,3 +47,7 @@ class Hint {
 ENG_ENUM_NAMES(mw::Hint::HintType, {"InventoryReaction", mw::Hint::HintType::InventoryReaction},
                {"Touch", mw::Hint::HintType::Touch}, {"UseItem", mw::Hint::HintType::UseItem},
                {"CombineItems", mw::Hint::HintType::CombineItems}, {"OpenView", mw::Hint::HintType::OpenView})
+
+inline std::string mw::Hint::ToString() const {
+  return std::string(eng::enumName(hintType)) + ", name: " + name + ", score: " + std::to_string(score);
+}

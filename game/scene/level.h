@@ -15,6 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/weak.h"
 #include "game/scene/base_component.h"
 #include "game/scene/event_manager.h"
 #include "game/scene/hint.h"
@@ -95,10 +96,14 @@ class Level : public eng::Component, public IComponentEventReceiver {
   void FocusOnComponent(BaseComponent* component);
   void Unfocus();
   BaseComponent* ComponentInFocus() const { return componentInFocus_.get(); }
+  // Where the hint arrow was last aimed (null: no arrow), for tools that follow hints.
+  eng::Object* HintArrowTarget() const { return hintTarget_.get(); }
 
   // Pixel size of the snapshot.
   static constexpr int SCREENSHOT_WIDTH = 540;
   static constexpr int SCREENSHOT_HEIGHT = 250;
+  // Delay of the opening story text after Init.
+  static constexpr float SHOW_INFO_DELAY = 0.1f;
 
   // --- engine hooks ---
   void onEnable() override;
@@ -121,8 +126,11 @@ class Level : public eng::Component, public IComponentEventReceiver {
   View* ViewAt(int id) const;
 
   bool complete_ = false;
+  bool inited_ = false;
   bool mapSubscribed_ = false;
   eng::Weak<BaseComponent> componentInFocus_;
+  eng::Weak<eng::Object> hintTarget_;
+  std::vector<eng::Weak<View>> viewRefs_;
 };
 
 }  // namespace mw

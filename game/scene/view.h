@@ -68,6 +68,8 @@ class View : public eng::Component, public IComponentEventReceiver {
   // Size in world units of the snapshot shown behind a popup (540 × 250 pixels at 100 pixels a unit).
   static constexpr float SNAPSHOT_WIDTH = 5.4f;
   static constexpr float SNAPSHOT_HEIGHT = 2.5f;
+
+  void onDestroy() override;
 };
 
 }  // namespace mw

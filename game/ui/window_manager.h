@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/tween/tween.h"
 #include "game/app/main_root.h"
 #include "game/ui/window_type.h"
 
@@ -23,9 +24,14 @@ class BaseWindow : public eng::Component {
   float targetPosition = -25;  // local y at which the window is shown
 
   static void describe(eng::Fields& f);
+  // Every window runs this first: finds the manager and binds the back button to it.
   virtual void Init();
+  // Runs each time the window has been put on screen.
   virtual void Open() {}
   void GoBack();
+
+ private:
+  int backListener_ = 0;
 };
 
 class WindowManager : public eng::Component {
@@ -58,6 +64,24 @@ class WindowManager : public eng::Component {
   void ToMainMenu();
   void SelectLevel();
   BaseWindow* WindowOf(WindowType type) const;
+
+  void onDestroy() override;
+
+  // Durations of the window and dimmer animations (s).
+  static constexpr float OPEN_SECONDS = 0.4f;
+  static constexpr float CLOSE_SECONDS = 0.2f;
+  static constexpr float DIMMER_SECONDS = 0.3f;
+  static constexpr float DIMMER_ALPHA = 0.5f;
+
+ private:
+  void OpenWindow();
+  void FadeIn();
+  void FadeOut();
+  // Ends the stack of windows: nothing opens after this one, and the player is back where they were.
+  void CloseAll();
+  void RestoreLocation();
+  // The running open or close animation; other tweens on a window (the map's bump) are left alone.
+  eng::TweenHandle windowTween_;
 };
 
 }  // namespace mw

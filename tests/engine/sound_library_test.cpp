@@ -1,6 +1,7 @@
 // The shipped sound library: the build renders it with tools/soundgen, and its check must hold the files to
 // what a listener expects (present, audible, unclipped, right format, seamless loops).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -67,7 +68,8 @@ std::vector<float> tone(double seconds, float amp, double freq = 440, int channe
 
 // A scratch copy of the generated library: links to every file, so one case can spoil one of them.
 fs::path scratchLibrary(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("mirthwood-sound-check-" + name);
+  // Unique per process: test runs from several build trees may share /tmp.
+  fs::path dir = fs::temp_directory_path() / ("mirthwood-sound-check-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   for (const char* sub : {"Sounds", "Music"}) {
     fs::create_directories(dir / sub);

@@ -451,3 +451,15 @@ TEST(Tween, PathsPassThroughTheirPoints) {
   }
   EXPECT_GT(curve.length(), 7.0f);
 }
+
+TEST(Tween, EndsExactlyOnTheEndValue) {
+  // Values whose difference does not survive float rounding: start + (end - start) * 1 != end.
+  const float cases[][2] = {{0.1f, 0.7f}, {-3.3f, 1.9f}, {1e-3f, 123.456f}, {0.3f, -0.2f}};
+  for (auto& c : cases) {
+    eng::TweenManager tweens;
+    float v = c[0];
+    tweens.to<float>(&v, [&] { return v; }, [&](float x) { v = x; }, c[1], 0.5f).setEase(eng::Ease::OutBack);
+    for (int i = 0; i < 40; ++i) tweens.update(1 / 60.0f);
+    EXPECT_EQ(v, c[1]);
+  }
+}

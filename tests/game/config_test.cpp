@@ -28,10 +28,10 @@ TEST_F(ConfigTest, TheRateActionOpensTheAndroidStorePageAfterInit) {
 TEST_F(ConfigTest, ShippedLinksAreAllSafe) {
   for (const std::string* link : {&Config::RATE_ME_GOOGLE_PLAY, &Config::RATE_ME_AMAZON, &Config::RATE_ME_IOS,
                                   &Config::RATE_ME_URL, &Config::FACEBOOK_URL, &Config::INSTAGRAM_URL,
-                                  &Config::TWITTER_URL, &Config::YOUTUBE_URL}) {
+                                  &Config::TWITTER_URL, &Config::YOUTUBE_URL, &Config::DISCORD_URL}) {
     EXPECT_TRUE(Config::IsSafeLink(*link)) << *link;
   }
-  EXPECT_EQ(Config::LinkNames().size(), 7u);
+  EXPECT_EQ(Config::LinkNames().size(), 8u);
 }
 
 TEST_F(ConfigTest, OverridesMustBePlainHttpsAddressesOfKnownLinks) {
@@ -54,8 +54,8 @@ TEST_F(ConfigTest, OverridesMustBePlainHttpsAddressesOfKnownLinks) {
   }
   EXPECT_EQ(Config::FACEBOOK_URL, "HTTPS://www.facebook.com/another");
   EXPECT_FALSE(Config::SetLink("RATE_ME_URL", "https://example.org")) << "derived by Init";
-  EXPECT_FALSE(Config::SetLink("DISCORD_URL", "https://example.org"));
-  EXPECT_EQ(log.lines.back(), "Config: there is no link named DISCORD_URL");
+  EXPECT_FALSE(Config::SetLink("TIKTOK_URL", "https://example.org"));
+  EXPECT_EQ(log.lines.back(), "Config: there is no link named TIKTOK_URL");
   for (const auto& line : log.lines) EXPECT_EQ(line.find("passwd"), std::string::npos) << "addresses stay out of the log";
 }
 

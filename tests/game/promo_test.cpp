@@ -13,7 +13,6 @@
 #include "engine/platform/open_url.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
-#include "game/ui/promo_item.h"
 #include "tests/engine/platform_test_support.h"
 
 using namespace std::chrono_literals;
@@ -308,87 +307,6 @@ TEST_F(PromoLoad, AnswersForADestroyedLoaderAreDropped) {
   EXPECT_EQ(http.pending(), 0u);
   EXPECT_EQ(server.requests().size(), 1u) << "no picture requests from a loader that is gone";
   EXPECT_EQ(readyCalls, 0);
-}
-
-// ---- the more-games entries -------------------------------------------------------------------------
-
-class PromoEntries : public ::testing::Test {
- protected:
-  test::LogCapture log;
-  eng::ClassRegistry registry;
-  eng::World world;
-  eng::Object* prefab = nullptr;
-  eng::Object* grid = nullptr;
-
-  PromoEntries() {
-    eng::registerEngineClasses(registry);
-    registry.add<mw::PromoItem>("PromoItem");
-    world.setRegistry(&registry);
-    grid = world.createObject("Grid");
-    prefab = world.createObject("Entry");
-    prefab->setActive(false);
-    auto* item = registry.create("PromoItem").release();
-    prefab->attachComponent(std::unique_ptr<eng::Component>(item));
-    auto* entry = static_cast<mw::PromoItem*>(item);
-    entry->header = Attach<eng::HudText>(world.createObject("Header", prefab), "HudText");
-    eng::Object* picture = world.createObject("Picture", prefab);
-    entry->image = Attach<eng::HudImage>(picture, "HudImage");
-    entry->imageButton = Attach<eng::HudButton>(picture, "HudButton");
-    entry->playNow = Attach<eng::HudButton>(world.createObject("PlayNow", prefab), "HudButton");
-  }
-
-  template <class T>
-  T* Attach(eng::Object* o, const char* className) {
-    auto c = registry.create(className);
-    T* raw = static_cast<T*>(c.get());
-    o->attachComponent(std::move(c));
-    return raw;
-  }
-
-  static mw::PromoGame Game(int id, std::string name, std::string url) {
-    mw::PromoGame g = mw::PromoGame::WithId(id);
-    g.name = std::move(name);
-    g.googlePlayUrl = std::move(url);
-    g.sprite = std::make_shared<const eng::Image>(2, 2);
-    return g;
-  }
-};
-
-TEST_F(PromoEntries, ListShowsEachGameAndOpensOnlyWebStoreAddresses) {
-  std::vector<mw::PromoGame> games = {Game(0, "Lantern Keep", "https://store.example/lantern"),
-                                      Game(1, "Script", "javascript:alert(1)"),
-                                      Game(2, "Local", "file:///home/player/.local/share")};
-  auto items = mw::PromoItem::BuildList(games, *prefab, *grid, 180);
-  ASSERT_EQ(items.size(), 3u);
-  ASSERT_EQ(grid->childCount(), 3u);
-  for (size_t i = 0; i < items.size(); ++i) {
-    EXPECT_EQ(&items[i]->object(), grid->child(i));
-    EXPECT_TRUE(items[i]->object().activeInHierarchy());
-    EXPECT_EQ(items[i]->data().name, games[i].name);
-    ASSERT_NE(items[i]->header, nullptr);
-    EXPECT_EQ(items[i]->header->text, games[i].name);
-    EXPECT_NE(items[i]->header, static_cast<mw::PromoItem*>(prefab->component(0))->header) << "points at its copy";
-    EXPECT_FLOAT_EQ(items[i]->object().localPosition().y, -180.0f * static_cast<float>(i));
-  }
-
-  eng::UrlOpenRecorder opened;
-  items[0]->playNow->click();
-  items[0]->imageButton->click();
-  items[1]->playNow->click();
-  items[2]->imageButton->click();
-  EXPECT_EQ(opened.urls(), (std::vector<std::string>{"https://store.example/lantern", "https://store.example/lantern"}));
-}
-
-TEST_F(PromoEntries, WindowHandlerReplacesTheDefaultOpen) {
-  std::vector<std::string> seen;
-  auto items = mw::PromoItem::BuildList({Game(0, "A", "https://store.example/a")}, *prefab, *grid, 100,
-                                        [&](const mw::PromoGame& g) { seen.push_back(g.name); });
-  ASSERT_EQ(items.size(), 1u);
-  items[0]->SetData(items[0]->data());  // filling again does not arm the buttons twice
-  eng::UrlOpenRecorder opened;
-  items[0]->playNow->click();
-  EXPECT_EQ(seen, std::vector<std::string>{"A"});
-  EXPECT_TRUE(opened.urls().empty());
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+#include "game/inventory/item_combination.h"

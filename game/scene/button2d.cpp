@@ -1,0 +1,1 @@
+#include "game/scene/button2d.h"

@@ -1,0 +1,89 @@
+#include "game/scene/view.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/app/scale_manager.h"
+
+namespace mw {
+
+void View::describe(eng::Fields& f) {
+  f.field("id", &View::id)
+      .field("isPopup", &View::isPopup)
+      .field("wasOpened", &View::wasOpened)
+      .field("hintEnabled", &View::hintEnabled)
+      .field("closeOnItemDeselect", &View::closeOnItemDeselect)
+      .field("screenshotBackground", &View::screenshotBackground)
+      .field("screenshot", &View::screenshot)
+      .field("parentId", &View::parentId)
+      .field("hintParentId", &View::hintParentId)
+      .field("isEnabled", &View::isEnabled)
+      .field("inventoryItemId", &View::inventoryItemId);
+}
+
+void View::Init() {
+  InitComponents();
+  if (hintParentId == -1) hintParentId = parentId;
+}
+
+void View::InitComponents() {
+  components.clear();
+  for (BaseComponent* c : object().getComponentsInChildren<BaseComponent>(true)) components.emplace_back(c);
+  // A component's Init may add components (colliders) but never other BaseComponents, so the list holds.
+  for (auto& c : components)
+    if (BaseComponent* bc = c.get()) bc->Init();
+}
+
+void View::Subscribe() {
+  EventManager::OnPuzzleEvent.Subscribe<&View::HandlePuzzleEvent>(this);
+  EventManager::OnViewEvent.Subscribe<&View::HandleViewEvent>(this);
+  EventManager::OnInventoryEvent.Subscribe<&View::HandleInventoryEvent>(this);
+}
+
+void View::Unsubscribe() {
+  EventManager::OnPuzzleEvent.Unsubscribe<&View::HandlePuzzleEvent>(this);
+  EventManager::OnViewEvent.Unsubscribe<&View::HandleViewEvent>(this);
+  EventManager::OnInventoryEvent.Unsubscribe<&View::HandleInventoryEvent>(this);
+}
+
+void View::onDestroy() {
+  // A view freed before its level (another root of the scene) must not stay on the bus.
+  Unsubscribe();
+}
+
+void View::SetScreenshotBackground(const std::shared_ptr<const eng::Image>& texture) {
+  if (!screenshotBackground || !screenshot || !texture) return;
+  screenshot->setImage(texture, {SNAPSHOT_WIDTH, SNAPSHOT_HEIGHT});
+  eng::Object& r = screenshot->object();
+  const eng::Camera* cam = eng::Camera::main(world());
+  float camX = cam ? cam->object().position().x : 0;
+  // Depth only orders drawing here, so the renderer keeps the depth the scene gave it.
+  float z = r.position().z;
+  r.setPosition({camX, 0, z});
+  screenshot->color = {0.5f, 0.5f, 0.5f, 1};
+  if (ScaleManager::screenType == ScaleManager::RatioType::Narrow) {
+    r.setLocalScale({3.62f, 3.62f, 3.62f});
+    r.setPosition({camX, -0.76f, z});
+  }
+}
+
+void View::Open(int) { wasOpened = true; }
+
+void View::Close() { ActivateComponents(true); }
+
+void View::ActivateComponents(bool flag) {
+  for (auto& c : components)
+    if (BaseComponent* bc = c.get()) bc->Activate(flag);
+}
+
+void View::FocusOn(BaseComponent* component) {
+  if (!component) {
+    ActivateComponents(true);
+    return;
+  }
+  for (auto& c : components)
+    if (BaseComponent* bc = c.get()) bc->Activate(bc == component);
+}
+
+}  // namespace mw
