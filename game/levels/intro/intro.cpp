@@ -1,0 +1,256 @@
+#include "game/levels/intro/intro.h"
+
+#include "engine/core/log.h"
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/ease.h"
+#include "game/app/main_root.h"
+#include "game/app/scale_manager.h"
+#include "game/audio/sounds.h"
+#include "game/scene/effects/glow_effect.h"
+#include "game/scene/utils.h"
+#include "game/text/language.h"
+
+namespace mw {
+
+using eng::Ease;
+
+namespace {
+constexpr const char* kShowHero = "ShowHero";
+constexpr const char* kShowBubble = "ShowBubble";
+constexpr const char* kCrashSubmarine = "CrashSubmarine";
+constexpr const char* kShowGirl = "ShowGirl";
+constexpr const char* kPlayAlarmSound = "PlayAlarmSound";
+
+void Hide(eng::Object* o) {
+  if (o) o->setActive(false);
+}
+void PlaceLocal(eng::Object* o, eng::Vec2 p) {
+  if (o) o->setLocalPosition({p.x, p.y, o->localPosition().z});
+}
+eng::TweenHandle MoveLocal(eng::Object* o, eng::Vec3 to, float time, Ease ease, float delay = 0) {
+  if (!o) return {};
+  auto t = Utils::MoveLocal(o, to, time);
+  t.setEase(ease).setDelay(delay);
+  return t;
+}
+eng::TweenHandle ScaleTo(eng::Object* o, eng::Vec3 to, float time, Ease ease, float delay = 0) {
+  if (!o) return {};
+  auto t = Utils::ScaleTo(o, to, time);
+  t.setEase(ease).setDelay(delay);
+  return t;
+}
+}  // namespace
+
+void Intro::describe(eng::Fields& f) {
+  Level::describe(f);
+  f.field("hero", &Intro::hero)
+      .field("girl", &Intro::girl)
+      .field("heroShadow", &Intro::heroShadow)
+      .field("door", &Intro::door)
+      .field("shark", &Intro::shark)
+      .field("bars", &Intro::bars)
+      .field("bubbles1", &Intro::bubbles1)
+      .field("bubbles2", &Intro::bubbles2)
+      .field("alarms", &Intro::alarms)
+      .field("bubble1", &Intro::bubble1)
+      .field("text1", &Intro::text1)
+      .field("bubble2", &Intro::bubble2)
+      .field("text2", &Intro::text2)
+      .field("blocker", &Intro::blocker)
+      .field("skipIntro", &Intro::skipIntro)
+      .field("speed", &Intro::speed);
+}
+
+bool Intro::onMessage(std::string_view message) {
+  if (message == "Tapped") {
+    Tapped();
+    return true;
+  }
+  if (message == "IntroComplete") {
+    IntroComplete();
+    return true;
+  }
+  return false;
+}
+
+void Intro::InitLevel() {
+  Level::InitLevel();
+  levelId = 0;
+  if (skipIntro) skipIntro->text = Language::GetText("skipIntro");
+  Hide(hero);
+  Hide(girl);
+  Hide(blocker);
+  Hide(bubble1);
+  Hide(bubble2);
+  if (girl) girlStartPosition = girl->localPosition();
+  if (hero) heroScale = hero->localScale();
+  if (heroShadow) {
+    heroShadowScale = heroShadow->localScale();
+    heroShadow->setLocalScale({0, 0, 0});
+  }
+  switch (ScaleManager::screenType) {
+    case ScaleManager::RatioType::HD:
+      PlaceLocal(bubble1, {206, 119});
+      PlaceLocal(bubble2, {-372, 66});
+      break;
+    case ScaleManager::RatioType::Narrow:
+      if (bars) bars->setActive(true);
+      PlaceLocal(bubble1, {168, 46});
+      PlaceLocal(bubble2, {-298, 58});
+      break;
+    default:
+      break;
+  }
+  if (Language::currentLanguage == Language::TURKISH && Main::instance) {
+    if (text1) text1->font = Main::instance->fonts[2];
+    if (text2) text2->font = Main::instance->fonts[2];
+  }
+  ShowIntro();
+}
+
+void Intro::ShowIntro() {
+  startStep = -1;
+  finalStep = 3;
+  world().scheduler().invoke(this, kShowHero, 1.8f, [this] { ShowHero(); });
+}
+
+void Intro::SetBlocker(bool shown) {
+  if (blocker) blocker->setActive(shown);
+}
+
+void Intro::ShowHero() {
+  if (skipped || !hero) return;
+  eng::Vec3 p = hero->localPosition();
+  hero->setLocalPosition({p.x, HERO_START_POSITION, 0});
+  hero->setActive(true);
+  Sounds::Play("Woosh", 1, true);
+  MoveLocal(hero, {p.x, HERO_TARGET_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::OutBack).onComplete([this] {
+    StartDialogue();
+  });
+  if (heroShadow) {
+    heroShadow->setLocalScale({0, 0, 0});
+    ScaleTo(heroShadow, heroShadowScale, 0.3f * speed, Ease::OutBack);
+  }
+  // A landing squash: stretched tall, back to normal as he lands.
+  hero->setLocalScale({heroScale.x, heroScale.y * 1.2f, heroScale.z});
+  ScaleTo(hero, heroScale, 0.2f * speed, Ease::OutQuad, 0.3f * speed);
+}
+
+void Intro::StartDialogue() {
+  if (skipped) return;
+  SetBlocker(true);
+  step = startStep;
+  NextStep();
+}
+
+void Intro::NextStep() {
+  const int old = step;
+  ++step;
+  if (old == 1)
+    world().scheduler().invoke(this, kCrashSubmarine, 2, [this] { CrashSubmarine(); });
+  else
+    world().scheduler().invoke(this, kShowBubble, 0.5f, [this] { ShowBubble(); });
+}
+
+void Intro::ShowBubble() {
+  if (skipped || step < 0 || step >= static_cast<int>(stepSettings.size())) return;
+  Sounds::Play("bubble", 1, true);
+  busy = true;
+  const bool hero = stepSettings[step] == 1;
+  eng::Object* bubble = hero ? bubble1 : bubble2;
+  eng::HudText* text = hero ? text1 : text2;
+  if (bubble) {
+    bubble->setActive(true);
+    bubble->setLocalScale({0.01f, 0.01f, 0.01f});
+    ScaleTo(bubble, {BUBBLE_SCALE, BUBBLE_SCALE, BUBBLE_SCALE}, 0.8f * speed, Ease::OutElastic).onComplete([this] {
+      busy = false;
+    });
+  } else {
+    busy = false;
+  }
+  if (text) text->text = Language::GetText("intro" + std::to_string(step + 1));
+  SetBlocker(true);
+}
+
+void Intro::Tapped() {
+  if (busy || skipped) return;
+  SetBlocker(false);
+  Hide(bubble1);
+  Hide(bubble2);
+  if (step == finalStep)
+    EndScene();
+  else
+    NextStep();
+}
+
+void Intro::CrashSubmarine() {
+  if (skipped) return;
+  Sounds::Play("submarineCrash", 1);
+  Explode(1, 1.3f, 0.3f, 0.15f, 0);
+  if (bubbles1) bubbles1->stop();
+  if (bubbles2) bubbles2->stop();
+  StartAlarms();
+  MoveLocal(shark, {SHARK_SHOWN.x, SHARK_SHOWN.y, shark ? shark->localPosition().z : 0}, 0.7f * speed, Ease::OutCirc,
+            2);
+  world().scheduler().invoke(this, kShowGirl, 4.5f, [this] { ShowGirl(); });
+}
+
+void Intro::StartAlarms() {
+  playingAlarmSound = true;
+  for (GlowEffect* g : alarms)
+    if (g) g->Play();
+  world().scheduler().invoke(this, kPlayAlarmSound, 1, [this] { PlayAlarmSound(); });
+}
+
+void Intro::PlayAlarmSound() {
+  if (!playingAlarmSound || skipped) return;
+  if (object().activeInHierarchy()) Sounds::Play("alarmLoud", 0.1f);
+  world().scheduler().invoke(this, kPlayAlarmSound, 5, [this] { PlayAlarmSound(); });
+}
+
+void Intro::ShowGirl() {
+  if (skipped || !girl) return;
+  girl->setLocalPosition(girlStartPosition);
+  girl->setActive(true);
+  Sounds::Play("Woosh", 1, true);
+  if (door)
+    MoveLocal(door, {DOOR_OPENED.x, DOOR_OPENED.y, door->localPosition().z}, CLIENT_SHOW_TIME * speed,
+              Ease::OutBack);
+  MoveLocal(girl, {GIRL_SHOWN.x, GIRL_SHOWN.y, girlStartPosition.z}, CLIENT_SHOW_TIME * speed, Ease::OutBack,
+            1 * speed);
+  world().scheduler().invoke(this, kShowBubble, 2, [this] { ShowBubble(); });
+}
+
+void Intro::EndScene() {
+  if (girl) {
+    Sounds::Play("Woosh", 1, true);
+    MoveLocal(girl, girlStartPosition, CLIENT_SHOW_TIME * speed, Ease::InBack);
+  }
+  if (hero) {
+    eng::Vec3 p = hero->localPosition();
+    MoveLocal(hero, {p.x, HERO_START_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::InBack, 0.3f * speed)
+        .onStart([] { Sounds::Play("Woosh", 1, true); })
+        .onComplete([this] { IntroComplete(); });
+    ScaleTo(hero, {heroScale.x, heroScale.y * 1.2f, heroScale.z}, 0.2f * speed, Ease::OutQuad, 0.5f * speed);
+  } else {
+    IntroComplete();
+  }
+  ScaleTo(heroShadow, {0, 0, 0}, 0.3f * speed, Ease::InBack, 0.3f * speed);
+}
+
+void Intro::IntroComplete() {
+  auto& scheduler = world().scheduler();
+  scheduler.cancel(this, kShowBubble);
+  scheduler.cancel(this, kPlayAlarmSound);
+  skipped = true;
+  playingAlarmSound = false;
+  if (completed_) return;
+  completed_ = true;
+  eng::log("IntroComplete");
+  if (Main::instance) Main::instance->OutOfGame(true, false);
+}
+
+}  // namespace mw

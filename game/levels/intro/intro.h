@@ -1,0 +1,89 @@
+// The opening cut scene (scene "Level0", level 0): the hero's submarine under water, two lines from the
+// hero, the crash and its alarms, the girl coming in through the door with her line, the hero's answer,
+// both leaving the picture, and on to the start screen. Taps advance the dialogue; the skip button ends
+// it at once.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/fields.h"
+#include "game/scene/level.h"
+
+namespace eng {
+class HudText;
+class ParticleEmitter;
+}  // namespace eng
+
+namespace mw {
+
+class GlowEffect;
+
+class Intro : public Level {
+ public:
+  eng::Object* hero = nullptr;
+  eng::Object* girl = nullptr;
+  eng::Object* heroShadow = nullptr;
+  eng::Object* door = nullptr;
+  eng::Object* shark = nullptr;
+  eng::Object* bars = nullptr;
+  eng::ParticleEmitter* bubbles1 = nullptr;
+  eng::ParticleEmitter* bubbles2 = nullptr;
+  std::vector<GlowEffect*> alarms;
+  eng::Object* bubble1 = nullptr;
+  eng::HudText* text1 = nullptr;
+  eng::Object* bubble2 = nullptr;
+  eng::HudText* text2 = nullptr;
+  eng::Object* blocker = nullptr;
+  eng::HudText* skipIntro = nullptr;
+
+  float CLIENT_SHOW_TIME = 0.6f;
+  float HERO_SHOW_TIME = 0.6f;
+  float HERO_START_POSITION = -5.57f;
+  float HERO_TARGET_POSITION = 0.05f;
+  float speed = 1;
+
+  eng::Vec3 heroScale{1, 1, 1};
+  eng::Vec3 heroShadowScale{1, 1, 1};
+  eng::Vec3 girlStartPosition{};
+  bool playingAlarmSound = false;
+  bool busy = false;
+  bool skipped = false;
+  int step = -1;
+  int startStep = -1;
+  int finalStep = 3;
+  // Which bubble speaks at each dialogue step: 1 the hero's, 2 the girl's.
+  std::array<int, 4> stepSettings{1, 1, 2, 1};
+
+  static constexpr float BUBBLE_SCALE = 0.7616f;
+  static constexpr eng::Vec2 SHARK_SHOWN{2.605f, 0.935f};
+  static constexpr eng::Vec2 DOOR_OPENED{-4.471f, -0.416f};
+  static constexpr eng::Vec2 GIRL_SHOWN{-3.824f, -0.756f};
+
+  static void describe(eng::Fields& f);
+  void InitLevel() override;
+  // Taps on the blocker and the skip button arrive as messages "Tapped" and "IntroComplete".
+  bool onMessage(std::string_view message) override;
+
+  void ShowIntro();
+  void Tapped();
+  void IntroComplete();
+
+ private:
+  void ShowHero();
+  void StartDialogue();
+  void NextStep();
+  void ShowBubble();
+  void CrashSubmarine();
+  void StartAlarms();
+  void PlayAlarmSound();
+  void ShowGirl();
+  void EndScene();
+  void SetBlocker(bool shown);
+
+  bool completed_ = false;
+};
+
+}  // namespace mw

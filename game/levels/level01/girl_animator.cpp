@@ -1,0 +1,41 @@
+#include "game/levels/level01/girl_animator.h"
+
+#include <cmath>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace mw {
+
+void GirlAnimator::describe(eng::Fields& f) {
+  f.field("cheerPicture", &GirlAnimator::cheerPicture)
+      .field("period", &GirlAnimator::period)
+      .field("stretch", &GirlAnimator::stretch)
+      .field("sway", &GirlAnimator::sway);
+}
+
+void GirlAnimator::awake() {
+  restScale_ = object().localScale();
+  restRotation_ = object().localRotation();
+}
+
+void GirlAnimator::update() {
+  if (period <= 0) return;
+  phase_ = std::fmod(phase_ + world().deltaTime() / period, 1.0f);
+  const float w = std::sin(phase_ * 6.2831853f);
+  eng::Vec3 s = restScale_;
+  s.y *= 1 + stretch * w;
+  object().setLocalScale(s);
+  object().setLocalRotation(restRotation_ + sway * std::sin(phase_ * 3.14159265f * 2 + 1.2f));
+}
+
+void GirlAnimator::onDisable() {
+  object().setLocalScale(restScale_);
+  object().setLocalRotation(restRotation_);
+  // Only a deliberate stop changes her pose; a level going away behind the menus must not.
+  if (enabled() || cheerPicture.empty()) return;
+  if (auto* sprite = object().getComponent<eng::Sprite>()) sprite->picture = cheerPicture;
+}
+
+}  // namespace mw

@@ -1,0 +1,84 @@
+#include "game/levels/level01/level1.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/audio/sounds.h"
+#include "game/levels/tutorial/tutorial.h"
+#include "game/scene/level_ui.h"
+
+namespace mw {
+
+using VE = EventManager::ViewEventType;
+
+void Level1::describe(eng::Fields& f) {
+  Level::describe(f);
+  f.field("tutorial", &Level1::tutorial);
+}
+
+void Level1::InitLevel() {
+  Level::InitLevel();
+  levelId = 1;
+  if (LevelUI::instance) LevelUI::instance->HideHelpButton(true);
+  AlarmLoop();
+  Sounds::AddAmbienceMusic("stream", 0.2f);
+  ActivateComponents(false);
+}
+
+void Level1::ShowInfo() {
+  // No story text here: the tutorial opens the level and is what switches the components on.
+  if (tutorial) tutorial->StartTutorial(this, LevelUI::instance ? LevelUI::instance->infoBox : nullptr);
+}
+
+void Level1::AlarmLoop() {
+  if (alarmStopped) return;
+  if (object().activeInHierarchy()) Sounds::Play("alarmLoud", ALARM_VOLUME);
+  world().scheduler().invoke(this, "AlarmLoop", ALARM_INTERVAL, [this] { AlarmLoop(); });
+}
+
+void Level1::Shake() {
+  Sounds::AddAmbienceMusic("submarineEngine", 0.2f);
+  Explode(2, 1.2f, 0.3f, 0.3f, 0);
+}
+
+void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType, const Value&) {
+  if (!component || component->componentId != EXIT) return;
+  eng::log("Level1: through the hatch");
+  world().scheduler().invoke(this, "LevelComplete", EXIT_DELAY, [this] { LevelComplete(); });
+}
+
+void Level1::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
+  Level::HandleViewEvent(type, view, data);
+  auto& scheduler = world().scheduler();
+  switch (type) {
+    case VE::LEVEL1_WATER_LOWERED:
+      Sounds::RemoveAmbientMusic("stream");
+      alarmStopped = true;
+      scheduler.cancel(this, "AlarmLoop");
+      EnableView(VENT_VIEW, true);
+      EnableView(PERISCOPE_VIEW, false);
+      scheduler.invoke(this, "LowerWaterCutScene", 1,
+                       [this] { StartCutScene(LOWER_WATER_CUT_SCENE, MAIN_VIEW); });
+      break;
+    case VE::LEVEL1_SUBMARINE_RAISED:
+      EnableView(VENT_VIEW, false);
+      EnableView(CONTROL_VIEW, false);
+      scheduler.invoke(this, "RiseSubmarineCutScene", 1,
+                       [this] { StartCutScene(RISE_SUBMARINE_CUT_SCENE, MAIN_VIEW); });
+      scheduler.invoke(this, "Shake", 2, [this] { Shake(); });
+      break;
+    case VE::LEVEL1_LADDER_ROOM_DOOR_OPENED:
+      for (int id : LADDER_DOOR_VIEWS) EnableView(id, true);
+      break;
+    case VE::LEVEL1_CABIN_BEDS_DOOR_OPENED:
+      for (int id : CABIN_DOOR_VIEWS) EnableView(id, true);
+      break;
+    case VE::LEVEL1_HATCH_OPENED:
+      scheduler.invoke(this, "OpenShaftCutScene", 1, [this] { StartCutScene(OPEN_SHAFT_CUT_SCENE, LADDER_ROOM); });
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace mw
