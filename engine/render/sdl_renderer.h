@@ -63,8 +63,11 @@ class SdlRenderer : public RenderContext {
   void drawWorld(World& world);
   void drawHud(World& world);
   void evictUnused();
+  // A turned textured rectangle drawn as a rotated copy on the software renderer; false: not handled.
+  bool drawRotatedQuad(SDL_Texture* t, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
   SDL_Renderer* sdl_;
+  bool software_ = false;
   TextRenderer* textRenderer_;
   PictureCache pictures_;
   std::map<int, Tex> textures_;

@@ -56,7 +56,7 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   w.wait(0.3f);
   ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/Pillow/Pillow"));
+  ASSERT_TRUE(w.tap("Level/Pillow/BunkPillow"));
   w.wait(0.8f);
   ASSERT_TRUE(w.tap("Level/Pillow/Key"));
   w.wait(1.5f);
@@ -93,7 +93,7 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   w.wait(0.5f);
   ASSERT_TRUE(w.tap("Level/Locker/Scissors"));
   w.wait(1.5f);
-  ASSERT_TRUE(w.tap("Level/Locker/BoxOpen/Tape"));
+  ASSERT_TRUE(w.tap("Level/Locker/BoxOpen/TapeRoll"));
   ASSERT_TRUE(w.waitStep(T::COMBINE1, 1));
   note();
   w.wait(1.6f);
@@ -132,7 +132,7 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   ASSERT_TRUE(w.waitStep(T::COLLECT_BOLT, 1));
   note();
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/Vent/Bolt"));
+  ASSERT_TRUE(w.tap("Level/Vent/LooseBolt"));
   ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
   note();
   w.wait(0.6f);
@@ -178,7 +178,7 @@ void Escape(Level1World& w) {
 }
 
 TEST(Level1Tutorial, FirstPlayWalksTheStepsInOrderAndTheLevelCompletes) {
-  Level1World w;
+  Level1World w(640, 360);
   ASSERT_TRUE(w.loaded);
   std::vector<int> steps;
   PlayTutorial(w, false, &steps);
@@ -192,7 +192,7 @@ TEST(Level1Tutorial, FirstPlayWalksTheStepsInOrderAndTheLevelCompletes) {
 }
 
 TEST(Level1Tutorial, ReplayWithThePieceOwnedSkipsTheMapSteps) {
-  Level1World w(1280, 720, true);
+  Level1World w(640, 360, true);
   ASSERT_TRUE(w.loaded);
   EXPECT_EQ(w.find("Level/Locker/MapPiece"), nullptr) << "an owned piece is gone when the level starts";
   std::vector<int> steps;

@@ -11,12 +11,12 @@ namespace mw {
 void GirlAnimator::describe(eng::Fields& f) {
   f.field("cheerPicture", &GirlAnimator::cheerPicture)
       .field("period", &GirlAnimator::period)
-      .field("stretch", &GirlAnimator::stretch)
+      .field("bob", &GirlAnimator::bob)
       .field("sway", &GirlAnimator::sway);
 }
 
 void GirlAnimator::awake() {
-  restScale_ = object().localScale();
+  restPosition_ = object().localPosition();
   restRotation_ = object().localRotation();
 }
 
@@ -24,14 +24,14 @@ void GirlAnimator::update() {
   if (period <= 0) return;
   phase_ = std::fmod(phase_ + world().deltaTime() / period, 1.0f);
   const float w = std::sin(phase_ * 6.2831853f);
-  eng::Vec3 s = restScale_;
-  s.y *= 1 + stretch * w;
-  object().setLocalScale(s);
+  eng::Vec3 p = restPosition_;
+  p.y += bob * w;
+  object().setLocalPosition(p);
   object().setLocalRotation(restRotation_ + sway * std::sin(phase_ * 3.14159265f * 2 + 1.2f));
 }
 
 void GirlAnimator::onDisable() {
-  object().setLocalScale(restScale_);
+  object().setLocalPosition(restPosition_);
   object().setLocalRotation(restRotation_);
   // Only a deliberate stop changes her pose; a level going away behind the menus must not.
   if (enabled() || cheerPicture.empty()) return;

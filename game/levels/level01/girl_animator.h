@@ -13,10 +13,11 @@ class GirlAnimator : public eng::Component {
  public:
   // The picture she holds once the animation is switched off.
   std::string cheerPicture;
-  // Seconds of one breath, and how much she grows and leans with it.
+  // Seconds of one breath, how far she bobs (world units) and how much she leans (degrees) with it.
+  // She moves rather than stretches: a picture redrawn at a new size every frame would be rasterised anew.
   float period = 2.6f;
-  float stretch = 0.02f;
-  float sway = 1.5f;
+  float bob = 0.03f;
+  float sway = 0;
 
   static void describe(eng::Fields& f);
   void awake() override;
@@ -24,7 +25,7 @@ class GirlAnimator : public eng::Component {
   void onDisable() override;
 
  private:
-  eng::Vec3 restScale_{1, 1, 1};
+  eng::Vec3 restPosition_{};
   float restRotation_ = 0;
   float phase_ = 0;
 };

@@ -43,6 +43,8 @@ void Level1::Shake() {
 
 void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType, const Value&) {
   if (!component || component->componentId != EXIT) return;
+  // The exit reports more than one event per tap; one pending completion is enough.
+  if (world().scheduler().isInvoking(this, "LevelComplete")) return;
   eng::log("Level1: through the hatch");
   world().scheduler().invoke(this, "LevelComplete", EXIT_DELAY, [this] { LevelComplete(); });
 }
