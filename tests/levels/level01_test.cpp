@@ -7,6 +7,8 @@
 #include "game/scene/rotator.h"
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
+#include <map>
+#include "engine/render/sprite.h"
 #include "tests/levels/level01_fixture.h"
 
 namespace {
@@ -201,6 +203,251 @@ TEST(Level1Tutorial, ReplayWithThePieceOwnedSkipsTheMapSteps) {
   EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16, 17, 18}));
   EXPECT_FALSE(w.get<mw::Slider>("Level/Locker/Shirt1")->hintEnabled);
   EXPECT_FALSE(w.get<mw::Slider>("Level/Locker/Shirt2")->hintEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+using VE = mw::EventManager::ViewEventType;
+
+// Counts the story events fired on the bus.
+struct StoryEvents {
+  static inline std::map<VE, int> count;
+  static void Handle(VE type, mw::View*, const mw::Value&) { ++count[type]; }
+  StoryEvents() {
+    count.clear();
+    mw::EventManager::OnViewEvent.Subscribe<&StoryEvents::Handle>();
+  }
+};
+
+// The level without its tutorial: everything touchable from the start, as after the tutorial.
+void FreePlay(Level1World& w) {
+  w.level()->tutorial = nullptr;
+  w.wait(0.3f);
+  w.level()->ActivateComponents(true);
+}
+
+void Give(Level1World& w, const std::string& item) { w.inv()->CollectItem(item, {0, 0}, true); }
+
+void Open(Level1World& w, int view) {
+  w.level()->EnableView(view, true);
+  w.level()->OpenView(view);
+  w.wait(0.3f);
+}
+
+TEST(Level1Tutorial, EnteringTheLadderRoomWithTheWheelOrTheLockerWithTheKeyJumpsAhead) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+  ASSERT_TRUE(w.tapInfoBox());
+  ASSERT_TRUE(w.waitStep(T::TAP_ON_WINDOW, 1));
+  // Whatever the step, the ladder room with the wheel still on the floor is the wheel step.
+  Open(w, 1);
+  EXPECT_EQ(w.step(), T::COLLECT_WHEEL);
+  w.wait(0.6f);
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/LadderRoom/Wheel"));
+  EXPECT_TRUE(w.find("Level/Tutorial/FocusRing")->activeSelf());
+  // The locker without the key changes nothing; with it, the key step.
+  Open(w, 4);
+  EXPECT_EQ(w.step(), T::COLLECT_WHEEL);
+  Give(w, "Key1");
+  Open(w, 2);
+  Open(w, 4);
+  EXPECT_EQ(w.step(), T::USE_KEY);
+  EXPECT_EQ(w.inv()->itemOnFocus, "Key1");
+}
+
+TEST(Level1Tutorial, TheBoxTapIsIgnoredAtTheBackButtonAndCombiningSteps) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+  Give(w, "Scissors1");
+  Give(w, "Tape1");
+  // Steps 3, 9 and 10 show the tap area but wait for the back button, the scissors and the combining;
+  // step 4 is an ordinary tap step, for contrast.
+  for (int s : {T::BACK_BUTTON, T::COMBINE1, T::COMBINE2, T::GO_EXPLORE}) {
+    SCOPED_TRACE(s);
+    w.tutorial()->step = s - 1;
+    w.tutorial()->StartNextStep();
+    ASSERT_EQ(w.step(), s);
+    ASSERT_TRUE(w.tapInfoBox());
+    w.wait(0.3f);
+    if (s == T::GO_EXPLORE) {
+      EXPECT_FALSE(w.tutorial()->stepInProgress);
+      EXPECT_FALSE(w.infoShown());
+    } else {
+      EXPECT_TRUE(w.tutorial()->stepInProgress);
+      EXPECT_EQ(w.step(), s);
+    }
+  }
+}
+
+TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+  w.tutorial()->step = T::BAND_USED - 1;
+  w.tutorial()->StartNextStep();
+  Open(w, 11);
+  EXPECT_EQ(w.step(), T::COLLECT_BOLT);
+  w.wait(0.6f);
+  ASSERT_TRUE(w.tap("Level/Vent/LooseBolt"));
+  ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
+  Open(w, 0);
+  Open(w, 11);
+  EXPECT_EQ(w.step(), T::BOLT_COLLECTED);
+  // Back in the main room the step points at the control panel, then at the lever.
+  Open(w, 0);
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/ControlRoom/ControlPanelInteractable"));
+  Open(w, 9);
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/ControlPanel/Lever"));
+}
+
+TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  StoryEvents events;
+  FreePlay(w);
+  Open(w, 9);
+  auto* lever = w.get<mw::Slider>("Level/ControlPanel/Lever");
+  EXPECT_FALSE(lever->hintEnabled);
+  w.slide("Level/ControlPanel/Lever", {0, -2.3f});
+  w.wait(0.5f);
+  EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 0);
+  EXPECT_NEAR(lever->progress, 0, 1e-4) << "the stuck lever springs back";
+  // Patch the leak: the water drains and the lever's travel opens up.
+  Give(w, "Tape21");
+  Open(w, 8);
+  ASSERT_TRUE(w.tapItem("Tape21"));
+  ASSERT_TRUE(w.tap("Level/Periscope/TapeTarget"));
+  EXPECT_EQ(events.count[VE::LEVEL1_WATER_LOWERED], 1);
+  EXPECT_TRUE(w.level()->alarmStopped);
+  EXPECT_FALSE(w.level()->views[8]->isEnabled);
+  EXPECT_TRUE(w.level()->views[11]->isEnabled);
+  EXPECT_FALSE(w.ambience("stream"));
+  w.wait(4);  // the drain's cut scene
+  EXPECT_FALSE(w.level()->inCutScene);
+  EXPECT_TRUE(lever->hintEnabled);
+  EXPECT_FALSE(w.find("Level/ControlRoom/Water")->activeSelf() &&
+               w.find("Level/ControlRoom/Water")->getComponent<eng::Sprite>()->color.a > 0.01f);
+  ASSERT_TRUE(w.tap("Level/ControlRoom/ControlPanelInteractable"));
+  w.wait(0.3f);
+  ASSERT_EQ(w.view(), 9);
+  w.slide("Level/ControlPanel/Lever", {0, -0.6f});
+  EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 0) << "a snap back to 0 fires nothing";
+  w.slide("Level/ControlPanel/Lever", {0, -2.3f});
+  EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 1);
+  EXPECT_FALSE(lever->isEnabled);
+  EXPECT_FALSE(w.level()->views[9]->isEnabled);
+  EXPECT_FALSE(w.level()->views[11]->isEnabled);
+  w.wait(1.2f);
+  EXPECT_EQ(w.view(), 0) << "the surfacing is watched from the main room";
+  EXPECT_TRUE(w.level()->inCutScene);
+  w.wait(9);
+  EXPECT_FALSE(w.level()->inCutScene);
+  EXPECT_TRUE(w.ambience("ambienceNature2"));
+  EXPECT_FALSE(w.ambience("underwaterAmbience"));
+  EXPECT_LT(w.find("Level/ControlRoom/Sea")->localPosition().y, -4.9f);
+  EXPECT_FLOAT_EQ(w.find("Level/Cabin/Sea")->localPosition().y, -7.49f);
+}
+
+TEST(Level1, TheAlarmRepeatsUntilTheDrainAndThenStopsForGood) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  int heard = 0;
+  for (int i = 0; i < 12 * 60; ++i) {
+    w.h().frames(1);
+    heard = std::max(heard, w.playing("alarmLoud"));
+  }
+  EXPECT_GE(heard, 1);
+  EXPECT_TRUE(w.h().world().scheduler().isInvoking(w.level(), "AlarmLoop"));
+  mw::EventManager::FireViewEvent(VE::LEVEL1_WATER_LOWERED, w.level()->views[8]);
+  w.wait(6);  // any alarm already sounding dies out
+  EXPECT_FALSE(w.h().world().scheduler().isInvoking(w.level(), "AlarmLoop"));
+  for (int i = 0; i < 12 * 60; ++i) {
+    w.h().frames(1);
+    ASSERT_EQ(w.playing("alarmLoud"), 0);
+  }
+}
+
+TEST(Level1, TheWrenchAndTheCraneEachFireOnce) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  StoryEvents events;
+  FreePlay(w);
+  Give(w, "Valve1");
+  Give(w, "Bolt1");
+  Open(w, 7);
+  // The bolt only fits once the wheel is on.
+  EXPECT_FALSE(w.get<mw::Touchable>("Level/SubmarineShaft/BoltTarget")->isEnabled);
+  ASSERT_TRUE(w.tapItem("Valve1"));
+  ASSERT_TRUE(w.tap("Level/SubmarineShaft/ValveTarget"));
+  w.wait(1);
+  EXPECT_EQ(events.count[VE::LEVEL1_VALVE_PUT], 1);
+  ASSERT_TRUE(w.tapItem("Bolt1"));
+  ASSERT_TRUE(w.tap("Level/SubmarineShaft/BoltTarget"));
+  w.wait(1);
+  EXPECT_EQ(events.count[VE::LEVEL1_BOLT_PUT], 1);
+  auto* crane = w.get<mw::Rotator>("Level/SubmarineShaft/Crane");
+  EXPECT_FALSE(crane->isEnabled);
+  w.turn("Level/SubmarineShaft/BoltGroup/Wrench", -400, 3);
+  w.wait(1.5f);
+  EXPECT_EQ(events.count[VE::LEVEL1_BOLT_SCREWED], 1);
+  EXPECT_TRUE(crane->isEnabled);
+  EXPECT_FLOAT_EQ(crane->targetAngle, 20);
+  w.turn("Level/SubmarineShaft/Crane", 300, 3);
+  w.wait(1.5f);  // the wheel eases after the finger
+  EXPECT_EQ(events.count[VE::LEVEL1_HATCH_OPENED], 1);
+  EXPECT_FALSE(crane->isEnabled);
+  EXPECT_NEAR(w.find("Level/SubmarineShaft/Holder1")->localRotation(), 180 * std::min(1.0f, crane->currentProgress), 1);
+  // The crane keeps reporting its angle as it settles; nothing fires again.
+  w.wait(3);
+  EXPECT_EQ(events.count[VE::LEVEL1_BOLT_SCREWED], 1);
+  EXPECT_EQ(events.count[VE::LEVEL1_HATCH_OPENED], 1);
+  EXPECT_TRUE(w.get<mw::Touchable>("Level/SubmarineShaft/Exit")->isEnabled);
+}
+
+TEST(Level1, ThePillowViewClosesForGoodOnceTheKeyIsTaken) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  Open(w, 2);
+  Open(w, 5);
+  ASSERT_TRUE(w.tap("Level/Pillow/BunkPillow"));
+  w.wait(0.8f);
+  ASSERT_TRUE(w.tap("LevelUI/BackButton"));
+  w.wait(0.3f);
+  EXPECT_TRUE(w.level()->views[5]->isEnabled) << "the key is still there";
+  ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
+  w.wait(0.3f);
+  ASSERT_EQ(w.view(), 5);
+  ASSERT_TRUE(w.tap("Level/Pillow/Key"));
+  w.wait(1.2f);
+  EXPECT_TRUE(w.has("Key1"));
+  ASSERT_TRUE(w.tap("LevelUI/BackButton"));
+  w.wait(0.3f);
+  EXPECT_FALSE(w.level()->views[5]->isEnabled);
+  ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
+  w.wait(0.3f);
+  EXPECT_EQ(w.view(), 2);
+}
+
+TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  StoryEvents events;
+  FreePlay(w);
+  w.get<mw::Slider>("Level/Locker/Shirt1")->Enable(true);
+  Open(w, 2);
+  Open(w, 4);
+  w.slide("Level/Locker/Shirt1", {-0.8f, 0});
+  EXPECT_EQ(events.count[VE::LEVEL1_YELLOW_SHIRT_MOVED], 0);
+  w.slide("Level/Locker/Shirt1", {-3.0f, 0.2f});
+  EXPECT_EQ(events.count[VE::LEVEL1_YELLOW_SHIRT_MOVED], 1);
+  EXPECT_TRUE(w.get<mw::Slider>("Level/Locker/Shirt2")->isEnabled);
+  EXPECT_FLOAT_EQ(w.find("Level/Cabin/Shirt1")->localPosition().x, -1.11f);
 }
 
 }  // namespace

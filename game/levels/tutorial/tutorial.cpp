@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/input/collider.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/progress/model.h"
@@ -41,7 +42,8 @@ void Tutorial::describe(eng::Fields& f) {
       .field("redShirt", &Tutorial::redShirt)
       .field("lever", &Tutorial::lever)
       .field("textPosition", &Tutorial::textPosition)
-      .field("focusTarget", &Tutorial::focusTarget);
+      .field("focusTarget", &Tutorial::focusTarget)
+      .field("focusRing", &Tutorial::focusRing);
 }
 
 void Tutorial::validate(eng::ValidationReport& report) const {
@@ -57,6 +59,8 @@ void Tutorial::awake() {
   controlView_.reset(controlView);
   redShirt_.reset(redShirt);
   lever_.reset(lever);
+  focusRing_.reset(focusRing);
+  if (focusRing) focusRing->setActive(false);
   focus_.clear();
   for (BaseComponent* c : focusTarget) focus_.emplace_back(c);
 }
@@ -163,7 +167,30 @@ void Tutorial::Focus() {
   FocusOn(target);
 }
 
+void Tutorial::PlaceRing(BaseComponent* component) {
+  eng::Object* ring = focusRing_.get();
+  if (!ring) return;
+  const auto* box = component && component->collider ? component->collider : nullptr;
+  if (!box || !component->object().activeInHierarchy()) {
+    ring->setActive(false);
+    return;
+  }
+  // Round the touch area, a little larger than it.
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (eng::Vec2 p : box->worldOutline()) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  if (minX > maxX) return ring->setActive(false);
+  const float size = std::max(maxX - minX, maxY - minY) * RING_MARGIN / RING_SIZE;
+  const eng::Vec3 at = ring->position();
+  ring->setPosition({(minX + maxX) / 2, (minY + maxY) / 2, at.z});
+  ring->setLocalScale({size, size, 1});
+  ring->setActive(true);
+}
+
 void Tutorial::FocusOn(BaseComponent* component) {
+  PlaceRing(component);
   if (level) level->FocusOnComponent(component);
   LevelUI* ui = LevelUI::instance;
   if (!ui) return;
@@ -179,6 +206,7 @@ void Tutorial::FinishStep() {
     level->Unfocus();
   }
   if (LevelUI::instance) LevelUI::instance->HideHintArrow();
+  PlaceRing(nullptr);
   const bool pauses = step == GO_EXPLORE || step == USEFUL_WHEEL || step == COMBINE_END || step == MAP_COLLECTED ||
                       step == USE_BAND || step == BOLT_COLLECTED || (step == USE_KEY && MapPieceCollected());
   if (step == LIFTED) {
@@ -266,10 +294,12 @@ void Tutorial::HandleViewEvent(EventManager::ViewEventType type, View*, const Va
       world().scheduler().invoke(this, kFinishStep, kLockerFinishDelay, [this] { FinishStep(); });
       break;
     case VE::LEVEL1_YELLOW_SHIRT_MOVED:
+      PlaceRing(redShirt_.get());
       if (level) level->FocusOnComponent(redShirt_.get());
       break;
     case VE::LEVEL1_RED_SHIRT_MOVED:
       if (MapPieceCollected()) {
+        PlaceRing(nullptr);
         if (level) {
           level->Unfocus();
           level->ActivateComponents(true);
@@ -309,6 +339,7 @@ void Tutorial::HandleMapPieceEvent(EventManager::MapPieceEventType type, int) {
 
 void Tutorial::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt, const Value&) {
   if (!active || !component || component != map_.get() || evt != CE::Action) return;
+  PlaceRing(nullptr);
   if (LevelUI::instance) {
     LevelUI::instance->HideHintArrow();
     LevelUI::instance->HideInfo();

@@ -62,6 +62,8 @@ class Tutorial : public eng::Component, public IComponentEventReceiver {
   // Where the box stands at each step ((0, 0): its default place) and what each step points at.
   std::vector<eng::Vec3> textPosition;
   std::vector<BaseComponent*> focusTarget;
+  // A warm ring drawn round the component in focus (optional).
+  eng::Object* focusRing = nullptr;
 
   // Run-time state.
   InfoBox* textBox = nullptr;
@@ -108,11 +110,15 @@ class Tutorial : public eng::Component, public IComponentEventReceiver {
   static constexpr const char* BOLT = "Bolt1";
   // Map piece of Level 1.
   static constexpr int LEVEL = 1;
+  // The ring picture's diameter in world units, and how much larger than the touch area it is drawn.
+  static constexpr float RING_SIZE = 2.6f;
+  static constexpr float RING_MARGIN = 1.25f;
 
  private:
   void Subscribe();
   void Unsubscribe();
   void FocusOn(BaseComponent* component);
+  void PlaceRing(BaseComponent* component);
   void JumpTo(int nextStep);
   bool HasItem(const std::string& id) const;
   bool MapPieceCollected() const;
@@ -125,6 +131,7 @@ class Tutorial : public eng::Component, public IComponentEventReceiver {
   eng::Weak<Touchable> controlView_;
   eng::Weak<Slider> redShirt_;
   eng::Weak<Slider> lever_;
+  eng::Weak<eng::Object> focusRing_;
   std::vector<eng::Weak<BaseComponent>> focus_;
 };
 

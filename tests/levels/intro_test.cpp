@@ -1,0 +1,146 @@
+// The intro cut scene on its own scene with the intro camera: the dialogue advanced by taps on the
+// blocker, the crash and its alarms, the girl's entry, and the skip button.
+#include <gtest/gtest.h>
+
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
+#include "game/levels/intro/intro.h"
+#include "game/scene/effects/glow_effect.h"
+#include "tests/levels/level01_fixture.h"
+
+namespace {
+
+class IntroWorld {
+ public:
+  explicit IntroWorld(int width = 640, int height = 360)
+      : h_(eng::HarnessOptions{width, height, 5, {}, {MIRTHWOOD_TEST_DATA}}) {
+    mw::EventManager::Clear();
+    mw::ScaleManager::Init(width, height);
+    mw::CameraManager::Init(nullptr);
+    mw::RegisterGameClasses(h_.engine().registry());
+    mw::Language::SetSystemLanguage("English");
+    mw::Language::LoadLanguage();
+    eng::Json doc = mwtest::ReadSceneJson("Level0");
+    const eng::Vec3 cp = mw::CameraManager::introTargetPosition;
+    doc["objects"].push_back({{"name", "Camera"},
+                              {"position", {cp.x, cp.y, cp.z}},
+                              {"components", {{{"class", "Camera"}, {"orthographicSize", mw::CameraManager::introCameraSize}}}}});
+    eng::ValidationReport report("Level0 fixture");
+    auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level0", doc, report);
+    loaded = scene != nullptr;
+    EXPECT_TRUE(loaded) << report.joined();
+    if (!loaded) return;
+    h_.world().installScene(std::move(scene));
+    sounds_ = h_.world().createObject("Sounds")->addComponent<mw::Sounds>();
+    sounds_->Init();
+    h_.frames(1);
+  }
+  ~IntroWorld() { mw::EventManager::Clear(); }
+
+  eng::Harness& h() { return h_; }
+  mw::Intro* intro() { return h_.world().find("Intro")->getComponent<mw::Intro>(); }
+  bool active(const std::string& path) {
+    eng::Object* o = h_.world().find(path);
+    return o && o->activeInHierarchy();
+  }
+  void wait(float s) { h_.seconds(s); }
+  bool tapBlocker() { return h_.tapObject("IntroHUD/Blocker"); }
+  std::string text(const std::string& path) {
+    auto* t = h_.world().find(path)->getComponent<eng::HudText>();
+    return t ? t->text : "";
+  }
+  // Counts alarm sounds started on the effect channels since the last call.
+  int countAlarm() {
+    int n = 0;
+    for (auto& c : sounds_->efxSources)
+      if (c.clip() && c.clip()->name() == "alarmLoud" && c.isPlaying()) ++n;
+    return n;
+  }
+  bool loaded = false;
+
+ private:
+  eng::Harness h_;
+  mw::Sounds* sounds_ = nullptr;
+};
+
+TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
+  IntroWorld w;
+  ASSERT_TRUE(w.loaded);
+  EXPECT_EQ(w.text("IntroHUD/Skip/Label"), mw::Language::GetText("skipIntro"));
+  EXPECT_FALSE(w.active("Intro/Hero"));
+  w.wait(1.7f);
+  EXPECT_FALSE(w.active("Intro/Hero"));
+  w.wait(0.2f);
+  EXPECT_TRUE(w.active("Intro/Hero")) << "the hero comes up at 1.8 s";
+  w.wait(1.2f);  // first bubble at 2.9 s, still growing
+  ASSERT_TRUE(w.active("IntroHUD/Bubble1"));
+  EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro1"));
+  EXPECT_TRUE(w.intro()->busy);
+  EXPECT_TRUE(w.tapBlocker());
+  EXPECT_TRUE(w.active("IntroHUD/Bubble1")) << "a tap while the bubble grows does nothing";
+  w.wait(0.8f);
+  ASSERT_TRUE(w.tapBlocker());
+  EXPECT_FALSE(w.active("IntroHUD/Bubble1"));
+  w.wait(1.4f);
+  EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro2"));
+  ASSERT_TRUE(w.tapBlocker());
+  EXPECT_FALSE(w.active("IntroHUD/Blocker")) << "no taps between the hero's lines and the girl's";
+  w.wait(2.1f);
+  EXPECT_TRUE(w.intro()->playingAlarmSound) << "the crash 2 s after the second tap starts the alarms";
+  EXPECT_TRUE(w.h().world().find("Intro/AlarmLamp1")->getComponent<mw::GlowEffect>()->playing());
+  EXPECT_FALSE(w.active("Intro/Girl"));
+  w.wait(4.5f);
+  EXPECT_TRUE(w.active("Intro/Girl"));
+  w.wait(3);
+  ASSERT_TRUE(w.active("IntroHUD/Bubble2"));
+  EXPECT_EQ(w.text("IntroHUD/Bubble2/Text2"), mw::Language::GetText("intro3"));
+  ASSERT_TRUE(w.tapBlocker());
+  w.wait(1.4f);
+  ASSERT_TRUE(w.active("IntroHUD/Bubble1"));
+  EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro4"));
+  ASSERT_TRUE(w.tapBlocker());
+  EXPECT_FALSE(w.h().logged("IntroComplete"));
+  w.wait(1.5f);
+  EXPECT_TRUE(w.h().logged("IntroComplete"));
+  EXPECT_TRUE(w.intro()->skipped);
+  EXPECT_FALSE(w.intro()->playingAlarmSound);
+  // The skip button after the end leaves nothing more to do.
+  w.h().clearLogs();
+  ASSERT_TRUE(w.h().tapObject("IntroHUD/Skip"));
+  EXPECT_FALSE(w.h().logged("IntroComplete"));
+}
+
+TEST(Intro, SkippingDuringTheCrashStopsTheAlarmAndEveryPendingStep) {
+  IntroWorld w;
+  ASSERT_TRUE(w.loaded);
+  w.wait(3.9f);
+  ASSERT_TRUE(w.tapBlocker());
+  w.wait(1.4f);
+  ASSERT_TRUE(w.tapBlocker());
+  w.wait(3.5f);  // crashed 1.5 s ago: alarms on, the first alarm sound played, the girl not yet in
+  ASSERT_TRUE(w.intro()->playingAlarmSound);
+  ASSERT_GE(w.countAlarm(), 1);
+  ASSERT_TRUE(w.h().tapObject("IntroHUD/Skip"));
+  EXPECT_TRUE(w.h().logged("IntroComplete"));
+  EXPECT_TRUE(w.intro()->skipped);
+  EXPECT_FALSE(w.intro()->playingAlarmSound);
+  w.wait(12);
+  EXPECT_FALSE(w.active("Intro/Girl")) << "the girl's entry was pending";
+  EXPECT_FALSE(w.active("IntroHUD/Bubble2"));
+  EXPECT_FALSE(w.active("IntroHUD/Bubble1"));
+  EXPECT_EQ(w.countAlarm(), 0) << "no alarm plays after the skip";
+}
+
+TEST(Intro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubbles) {
+  IntroWorld w(640, 480);
+  ASSERT_TRUE(w.loaded);
+  EXPECT_TRUE(w.active("Intro/Bars"));
+  auto p = w.h().world().find("IntroHUD/Bubble2")->localPosition();
+  EXPECT_FLOAT_EQ(p.x, -298);
+  EXPECT_FLOAT_EQ(p.y, 58);
+  IntroWorld hd;
+  EXPECT_FALSE(hd.active("Intro/Bars"));
+  EXPECT_FLOAT_EQ(hd.h().world().find("IntroHUD/Bubble1")->localPosition().x, 206);
+}
+
+}  // namespace
