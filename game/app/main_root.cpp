@@ -31,6 +31,7 @@ namespace mw {
 
 Main* Main::instance = nullptr;
 bool Main::oneTapLevelFinish = false;
+int Main::forcedLevel = -1;
 
 void Main::describe(eng::Fields& f) {
   f.field("game", &Main::game)
@@ -111,7 +112,9 @@ void Main::Init() {
 void Main::LoadGame() {
   if (started) return;
   started = true;
-  if (Model::firstRun) {
+  if (forcedLevel >= 0) {
+    Game::instance->GotoLevel(forcedLevel);
+  } else if (Model::firstRun) {
     Game::instance->GotoLevel(0);
   } else if (startingLevel == -1) {
     GotoStartScreen();

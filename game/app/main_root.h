@@ -26,6 +26,8 @@ class Main : public eng::Component {
 
   static Main* instance;
   static bool oneTapLevelFinish;
+  // Tools and tests: start straight in this level, first run or not (-1: off).
+  static int forcedLevel;
 
   Location location = Location::NONE;
   // Managers; found under the root by class when the scene does not name them.
