@@ -85,6 +85,7 @@ class Main : public eng::Component {
   bool doScroll_ = false;
   bool gotoMenu_ = false;
   std::string levelToChange_;
+  std::string rootScene_;  // the scene the root came with; its own load is not a level load
   int sceneListener_ = 0;
   int overlay_ = 0;
 };
