@@ -102,10 +102,13 @@ TEST_F(MainSceneTest, WithASaveTheStartScreenLeadsToTheLevelListAndTheWindows) {
   EXPECT_EQ(mw::LevelSelect::instance->currentLevel, 8);
   EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/LevelBox/PlayButton"));
 
-  // The back key returns to the start screen.
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/PiecesBar/PiecesText"));
+
+  // The back key returns to the start screen; the map-piece count leaves with its bar.
   h->back();
   h->seconds(2);
   EXPECT_EQ(location(), mw::Main::Location::NONE);
+  EXPECT_FALSE(shown("Main/LevelSelect/LevelSelectHud/PiecesBar/PiecesText"));
 
   // Settings: the options window opens over the start screen and closes with the back key.
   ASSERT_TRUE(h->tapObject(kStart + "/LowerHolder/SettingsButton"));
@@ -121,6 +124,21 @@ TEST_F(MainSceneTest, WithASaveTheStartScreenLeadsToTheLevelListAndTheWindows) {
   h->back();
   h->seconds(1);
   EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/ExitPopup"));
+}
+
+TEST_F(MainSceneTest, TheShippedPromotionListFillsTheMoreGamesWindowSideBySide) {
+  WriteSave(1);
+  Start();
+  eng::Object* grid = h->world().find(kWindows + "/MoreGames/Grid");
+  ASSERT_NE(grid, nullptr);
+  // The shipped list comes once the download has failed (no promotion server in tests).
+  for (int frame = 0; frame < 900 && grid->childCount() == 0; ++frame) h->frames(1);
+  ASSERT_EQ(grid->childCount(), 3u);
+  // One row, centred, no entry on top of another.
+  EXPECT_FLOAT_EQ(grid->child(0)->localPosition().x, -grid->child(2)->localPosition().x);
+  EXPECT_FLOAT_EQ(grid->child(1)->localPosition().x, 0);
+  EXPECT_GT(grid->child(1)->localPosition().x - grid->child(0)->localPosition().x, 240);
+  EXPECT_FLOAT_EQ(grid->child(0)->localPosition().y, grid->child(2)->localPosition().y);
 }
 
 TEST_F(MainSceneTest, AFreshDataFolderStartsWithTheIntro) {
