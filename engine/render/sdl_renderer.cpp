@@ -10,6 +10,9 @@
 #include "engine/media/text_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -30,6 +33,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextRenderer* text) : sdl_(rend
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::prefetch(const Scene& scene) {
+  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
+  std::vector<std::pair<std::string, float>> list;
+  for (size_t i = 0; i < scene.rootCount(); ++i) {
+    const Object& root = *scene.root(i);
+    for (Sprite* s : root.getComponentsInChildren<Sprite>(true))
+      if (!s->picture.empty()) list.push_back({s->picture, s->rasterScale(worldPictureScale())});
+    for (HudImage* h : root.getComponentsInChildren<HudImage>(true))
+      if (!h->picture.empty()) list.push_back({h->picture, h->rasterScale()});
+  }
+  pictures_.prefetch(list);
 }
 
 float SdlRenderer::worldPictureScale() const {

@@ -17,6 +17,7 @@ struct SDL_Texture;
 namespace eng {
 
 class World;
+class Scene;
 class TextRenderer;
 
 class SdlRenderer : public RenderContext {
@@ -36,6 +37,10 @@ class SdlRenderer : public RenderContext {
   using Overlay = std::function<void(RenderContext& ctx, int screenW, int screenH)>;
   int addOverlay(int depth, Overlay overlay);
   void removeOverlay(int id);
+
+  // Rasterises, in parallel, every picture the scene's sprites and HUD images show, so opening a view
+  // later never stalls a frame.
+  void prefetch(const Scene& scene);
 
   // Pictures are rasterised for a camera half-height of this many world units (the closest zoom the
   // game uses), so they stay sharp at every zoom.

@@ -43,6 +43,12 @@ Vec2 Sprite::worldSize() const {
   return {0, 0};
 }
 
+float Sprite::rasterScale(float worldPictureScale) const {
+  Vec3 ls = object().lossyScale();
+  float k = std::max(std::fabs(ls.x), std::fabs(ls.y));
+  return worldPictureScale * std::clamp(k, 0.25f, 4.0f);
+}
+
 Rect Sprite::localBounds() const {
   Vec2 s = worldSize();
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -61,9 +67,7 @@ void Sprite::draw(RenderContext& ctx) {
   if (image_) {
     tex = ctx.image(this, *image_, imageVersion_);
   } else if (!picture.empty()) {
-    Vec3 ls = object().lossyScale();
-    float k = std::max(std::fabs(ls.x), std::fabs(ls.y));
-    tex = ctx.picture(picture, ctx.worldPictureScale() * std::clamp(k, 0.25f, 4.0f));
+    tex = ctx.picture(picture, rasterScale(ctx.worldPictureScale()));
     if (!tex) return;
     if (size.x <= 0 || size.y <= 0) s = tex.natural / kPictureUnitsPerWorldUnit;
   } else {
