@@ -63,6 +63,7 @@ int CheckScenes(eng::Engine& engine) {
 }
 
 int RunGame(const Options& o, const std::string& exePath) {
+  const auto launched = std::chrono::steady_clock::now();
   eng::Engine engine;
   RegisterGameClasses(engine.registry());
   ConnectGameHooks();
@@ -145,6 +146,10 @@ int RunGame(const Options& o, const std::string& exePath) {
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
     ++frame;
+    if (frame == 1)
+      eng::log("first frame after " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched).count()) +
+               " ms");
     if (o.frames >= 0 && frame >= o.frames) running = false;
     if (o.headless && !script && !autoplay && o.frames < 0) running = false;
   }

@@ -58,7 +58,12 @@ void Main::awake() {
 void Main::onDestroy() {
   if (sceneListener_) world().removeSceneLoadedListener(sceneListener_);
   if (auto* e = eng::Engine::current(); e && overlay_) e->renderer().removeOverlay(overlay_);
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    // The static services point at the engine's devices, which go with this run.
+    AnalyticsManager::SetSink(nullptr);
+    Haptics::SetDevice(nullptr);
+  }
 }
 
 void Main::Init() {
