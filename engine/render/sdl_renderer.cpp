@@ -137,11 +137,47 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& v
     if (it == textures_.end()) return;
     t = it->second.texture;
   }
+  if (t && drawTurnedQuad(t, vertices, indices)) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y}, toSdl(vertices[i].color),
             {vertices[i].uv.x, vertices[i].uv.y}};
   SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawTurnedQuad(SDL_Texture* t, const std::vector<Vertex>& q, const std::vector<int>& indices) {
+  // SDL's software triangle fill reads outside large textures when their quads are turned (the shake of a
+  // whole level turns every sprite), so a turned rectangle is drawn as a rotated copy instead.
+  static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+  if (q.size() != 4 || indices != kQuad) return false;
+  Vec2 a = q[0].position, b = q[1].position, d = q[3].position;
+  Vec2 ab = b - a, ad = d - a;
+  float w = ab.length(), h = ad.length();
+  if (w < 1 || h < 1) return false;
+  // Exactly upright rectangles take SDL's own copy path; anything turned, however slightly, does not.
+  bool upright = ab.y == 0 && ad.x == 0;
+  bool square = std::fabs(ab.x * ad.x + ab.y * ad.y) < 0.01f * w * h;
+  auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  bool evenTint = same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+  bool wholeTexture = std::fabs(std::fabs(q[1].uv.x - q[0].uv.x) - 1) < 1e-4f &&
+                      std::fabs(std::fabs(q[3].uv.y - q[0].uv.y) - 1) < 1e-4f && q[1].uv.y == q[0].uv.y &&
+                      q[3].uv.x == q[0].uv.x;
+  if (upright || !square || !evenTint || !wholeTexture) return false;
+  // Screen y points down, so this angle is clockwise, as SDL wants it.
+  double angle = std::atan2(ab.y, ab.x) * 180.0 / 3.14159265358979323846;
+  bool mirrored = ab.x * ad.y - ab.y * ad.x < 0;
+  int flip = SDL_FLIP_NONE;
+  if (q[1].uv.x < q[0].uv.x) flip ^= SDL_FLIP_HORIZONTAL;
+  if ((q[3].uv.y < q[0].uv.y) != mirrored) flip ^= SDL_FLIP_VERTICAL;
+  Vec2 c = (a + q[2].position) * 0.5f;
+  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  SDL_Color k = toSdl(q[0].color);
+  SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+  SDL_SetTextureAlphaMod(t, k.a);
+  SDL_RenderCopyExF(sdl_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  return true;
 }
 
 void SdlRenderer::drawWorld(World& world) {

@@ -54,6 +54,8 @@ class SdlRenderer : public RenderContext {
   TextureRef text(const TextStyle& style, std::string_view utf8, Vec2 box) override;
   TextureRef image(const void* owner, const Image& image, unsigned version) override;
   void drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+  // A turned, whole-texture rectangle drawn as a rotated copy; false when the geometry is anything else.
+  bool drawTurnedQuad(SDL_Texture* texture, const std::vector<Vertex>& quad, const std::vector<int>& indices);
 
   size_t textureCount() const { return textures_.size(); }
   PictureCache& pictures() { return pictures_; }

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/log.h"
@@ -14,6 +16,8 @@
 
 namespace eng {
 namespace {
+
+
 constexpr float kPictureUnitsPerWorldUnit = 100;
 
 void worldQuad(const RenderContext& ctx, const Object& o, Vec2 size, Vec2 pivot, Vec2 out[4]) {
@@ -45,8 +49,11 @@ Vec2 Sprite::worldSize() const {
 
 float Sprite::rasterScale(float worldPictureScale) const {
   Vec3 ls = object().lossyScale();
-  float k = std::max(std::fabs(ls.x), std::fabs(ls.y));
-  return worldPictureScale * std::clamp(k, 0.25f, 4.0f);
+  float k = std::clamp(std::max(std::fabs(ls.x), std::fabs(ls.y)), 0.25f, 4.0f);
+  // Rasterised in quarter-octave steps: a scale that is being tweened (a pulse, a shake's bump) reuses
+  // a few rasters instead of making a new one every frame.
+  k = std::exp2(std::round(std::log2(k) * 4.0f) / 4.0f);
+  return worldPictureScale * k;
 }
 
 Rect Sprite::localBounds() const {

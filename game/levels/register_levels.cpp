@@ -1,10 +1,12 @@
 #include "game/levels/register_levels.h"
 
+#include "game/levels/level09/register_level09.h"
+
 namespace mw {
 
 void RegisterLevelClasses(eng::ClassRegistry& registry) {
   // Each level adds its own registration here as it is built.
-  (void)registry;
+  RegisterLevel9Classes(registry);
 }
 
 }  // namespace mw
