@@ -2,25 +2,50 @@
 // the car test, the map piece, the marble lock, the candles puzzle and skipping both puzzles.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tests/levels/level09_fixture.h"
 
 namespace {
 
-const std::string kScript = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level09.script";
+// The walkthrough, played by the game itself with its Main scene, on a fresh data folder.
+TEST(Level9Walkthrough, PlaysFromTheFirstViewToTheExit) {
+  namespace fs = std::filesystem;
+  fs::path data = fs::temp_directory_path() / ("mirthwood-level09-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level09.script";
+  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' --level 9 --script '" +
+                    script + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+  int status = pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("GotoLevel 9"), std::string::npos);
 
-struct Level9Walkthrough : mwtest::Level9Fixture {};
-
-TEST_F(Level9Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  ASSERT_TRUE(LoadLevel9());
-  ASSERT_EQ(level()->currentViewId, 0);
-  std::string failure = Play(kScript);
-  ASSERT_EQ(failure, "");
-  EXPECT_TRUE(level()->IsComplete());
-  for (const char* e : {"LEVEL9_SHAFT_UNLOCKED", "LEVEL9_SHAFT_OPENED", "LEVEL9_BROKEN_HOSE_REMOVED",
+  std::ifstream in(data / "analytics.jsonl");
+  std::stringstream events;
+  events << in.rdbuf();
+  auto sent = [&](const std::string& name) {
+    return events.str().find("\"name\":\"" + name + "\"") != std::string::npos;
+  };
+  for (const char* e : {"LevelStart_9", "LEVEL9_SHAFT_UNLOCKED", "LEVEL9_SHAFT_OPENED", "LEVEL9_BROKEN_HOSE_REMOVED",
                         "LEVEL9_ENGINE_FIXED", "LEVEL9_DOG_PUSHED", "PuzzleComplete_CandlesView",
-                        "PuzzleComplete_MarbleLockView"})
-    EXPECT_TRUE(h.logged(std::string("*** TrackedEvent ") + e)) << e;
-  EXPECT_FALSE(h.logged("PuzzleSkipped_")) << "both puzzles were solved by hand";
+                        "PuzzleComplete_MarbleLockView", "UseItem_CardTarget_Card9", "LevelComplete_9"})
+    EXPECT_TRUE(sent(e)) << e << "\n" << output;
+  EXPECT_FALSE(sent("PuzzleSkipped_CandlesView") || sent("PuzzleSkipped_MarbleLockView")) << "solved by hand";
+  fs::remove_all(data);
 }
 
 }  // namespace

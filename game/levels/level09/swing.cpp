@@ -14,13 +14,13 @@ void Swing::Push(float amount) {
   targetAngle = std::clamp(targetAngle + sign * amount, minAngle, maxAngle);
 }
 
-void Swing::start() { run_.angle = object().localRotation(); }
+void Swing::start() { angle_ = object().localRotation(); }
 
 void Swing::update() {
-  if (std::fabs(run_.angle - targetAngle) < 1) targetAngle = -swingLoss * targetAngle;
-  run_.angle = eng::smoothDamp(run_.angle, targetAngle, run_.velocity, smoothTime, eng::kNoSpeedLimit,
+  if (std::fabs(angle_ - targetAngle) < 1) targetAngle = -swingLoss * targetAngle;
+  angle_ = eng::smoothDamp(angle_, targetAngle, velocity_, smoothTime, eng::kNoSpeedLimit,
                                 world().deltaTime());
-  object().setLocalRotation(run_.angle);
+  object().setLocalRotation(angle_);
 }
 
 }  // namespace mw

@@ -26,17 +26,14 @@ class Swing : public eng::Component {
   // Pushes the target by `amount` degrees in the direction it is swinging (its sign; 0 counts as
   // positive), within minAngle..maxAngle.
   void Push(float amount);
-  float angle() const { return run_.angle; }
+  float angle() const { return angle_; }
 
   void start() override;
   void update() override;
 
  private:
-  struct Run {
-    float angle = 0;
-    float velocity = 0;
-  };
-  Run run_;
+  float angle_ = 0;
+  float velocity_ = 0;
 };
 
 }  // namespace mw
