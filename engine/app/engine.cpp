@@ -112,6 +112,12 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   analytics_ = std::make_unique<AnalyticsSink>(DataFolder::app(), http_.get(), AnalyticsSink::endpointFromEnvironment());
 
   world_->setInputStep([this] { world_->input().dispatch(*world_); });
+  // A new scene's pictures are drawn before its first frame, on all cores.
+  // The persistent scene too: a root that survives loads moves there as it wakes.
+  world_->addSceneLoadedListener([this](Scene& s) {
+    renderer_->prefetch(world_->persistentScene());
+    renderer_->prefetch(s);
+  });
   return true;
 }
 

@@ -54,7 +54,7 @@ void HudImage::draw(RenderContext& ctx) {
     tex = ctx.image(this, *image_, imageVersion_);
     if (tex) tex.natural = tex.size;
   } else if (!picture.empty()) {
-    tex = ctx.picture(picture, canvas->scaleFactor() * std::max(1.0f, std::fabs(object().lossyScale().x)));
+    tex = ctx.picture(picture, rasterScale());
     if (!tex) return;  // a missing picture draws nothing (it was logged once)
   }
   if (tex && preserveAspect && tex.natural.x > 0 && tex.natural.y > 0) {
@@ -66,6 +66,13 @@ void HudImage::draw(RenderContext& ctx) {
   Vec2 q[4];
   corners(p, *canvas, min, size, q);
   ctx.drawQuad(tex, q, c);
+}
+
+float HudImage::rasterScale() const {
+  HudPlacement p;
+  const Canvas* canvas = nullptr;
+  if (!hudPlacement(object(), p, &canvas)) return 1;
+  return canvas->scaleFactor() * std::max(1.0f, std::fabs(object().lossyScale().x));
 }
 
 TextStyle HudText::style(float pixelScale) const {

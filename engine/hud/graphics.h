@@ -35,6 +35,8 @@ class HudImage : public HudGraphic {
     f.field("picture", &HudImage::picture).field("preserveAspect", &HudImage::preserveAspect);
   }
   void draw(RenderContext& ctx) override;
+  // Pixels per picture unit at which the picture is rasterised (canvas scale times the object's scale).
+  float rasterScale() const;
   // Run-time pictures (a downloaded promotion picture) instead of a file.
   void setImage(std::shared_ptr<const Image> image);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/media/svg_rasterizer.h"
 
@@ -18,6 +19,11 @@ class PictureCache {
   // A missing or unreadable picture yields nullptr and one log line naming it (once per path, whatever the
   // scale); the game carries on without it.
   std::shared_ptr<const Picture> get(std::string_view picturePath, float scale);
+
+  // Draws every picture of the list that is not cached yet, on several threads at once (librsvg and cairo
+  // draw independent documents in parallel), so a scene's pictures are ready before its first frame.
+  // Failures are remembered and logged as get() would.
+  void prefetch(const std::vector<std::pair<std::string, float>>& pictures);
 
   // Whether a picture exists, without drawing it.
   static bool exists(std::string_view picturePath);

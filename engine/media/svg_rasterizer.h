@@ -30,8 +30,9 @@ struct SvgResult {
 class SvgRasterizer {
  public:
   // Largest raster side; a bigger request is rasterised at a lower scale so a bad file or a wild scale
-  // never asks for a giant allocation.
-  static constexpr int kMaxSide = 4096;
+  // never asks for a giant allocation, and the one huge picture (the island map) stays quick to draw:
+  // 4096 px took about 2.5 s of start-up, 2560 px about 0.6 s.
+  static constexpr int kMaxSide = 2560;
   // Larger SVG files are refused unread.
   static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
 

@@ -10,6 +10,9 @@
 #include "engine/media/text_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -26,12 +29,23 @@ constexpr uint64_t kEvictAfterFrames = 600;
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextRenderer* text) : sdl_(renderer), textRenderer_(text) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+}
+
+void SdlRenderer::prefetch(const Scene& scene) {
+  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
+  std::vector<std::pair<std::string, float>> list;
+  for (size_t i = 0; i < scene.rootCount(); ++i) {
+    const Object& root = *scene.root(i);
+    for (Sprite* s : root.getComponentsInChildren<Sprite>(true))
+      if (!s->picture.empty()) list.push_back({s->picture, s->rasterScale(worldPictureScale())});
+    for (HudImage* h : root.getComponentsInChildren<HudImage>(true))
+      if (!h->picture.empty()) list.push_back({h->picture, h->rasterScale()});
+  }
+  pictures_.prefetch(list);
 }
 
 float SdlRenderer::worldPictureScale() const {
@@ -123,7 +137,7 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& v
     if (it == textures_.end()) return;
     t = it->second.texture;
   }
-  if (t && drawRotatedQuad(t, vertices, indices)) return;
+  if (t && drawTurnedQuad(t, vertices, indices)) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i)
     v[i] = {{vertices[i].position.x, vertices[i].position.y}, toSdl(vertices[i].color),
@@ -131,44 +145,38 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& v
   SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
-bool SdlRenderer::drawRotatedQuad(SDL_Texture* t, const std::vector<Vertex>& v, const std::vector<int>& indices) {
-  // SDL 2.26's software triangle rasteriser reads outside big textures drawn turned (a scenery picture
-  // during a screen shake) and crashes; its rotating copy has no such trouble. Only the software
-  // renderer takes this path, and only for a turned rectangle of one colour, as drawQuad makes.
-  if (!software_ || v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return false;
-  const Vec2 p0 = v[0].position, p1 = v[1].position, p3 = v[3].position;
-  const Vec2 ex{p1.x - p0.x, p1.y - p0.y}, ey{p3.x - p0.x, p3.y - p0.y};
-  if (ex.x == 0 || ex.y == 0) return false;  // axis-aligned: the copy path SDL takes by itself
-  const float w = std::sqrt(ex.x * ex.x + ex.y * ex.y), h = std::sqrt(ey.x * ey.x + ey.y * ey.y);
-  if (w < 0.5f || h < 0.5f || std::fabs(ex.x * ey.x + ex.y * ey.y) > 1e-3f * w * h) return false;
-  for (int i = 1; i < 4; ++i)
-    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
-        v[i].color.a != v[0].color.a)
-      return false;
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
-  const float u0 = std::min(v[0].uv.x, v[1].uv.x), u1 = std::max(v[0].uv.x, v[1].uv.x);
-  const float v0 = std::min(v[0].uv.y, v[3].uv.y), v1 = std::max(v[0].uv.y, v[3].uv.y);
-  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-               std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-               std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-  const float cx = (p0.x + v[2].position.x) / 2, cy = (p0.y + v[2].position.y) / 2;
-  SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+bool SdlRenderer::drawTurnedQuad(SDL_Texture* t, const std::vector<Vertex>& q, const std::vector<int>& indices) {
+  // SDL's software triangle fill reads outside large textures when their quads are turned (the shake of a
+  // whole level turns every sprite), so a turned rectangle is drawn as a rotated copy instead.
+  static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+  if (q.size() != 4 || indices != kQuad) return false;
+  Vec2 a = q[0].position, b = q[1].position, d = q[3].position;
+  Vec2 ab = b - a, ad = d - a;
+  float w = ab.length(), h = ad.length();
+  if (w < 1 || h < 1) return false;
+  // Exactly upright rectangles take SDL's own copy path; anything turned, however slightly, does not.
+  bool upright = ab.y == 0 && ad.x == 0;
+  bool square = std::fabs(ab.x * ad.x + ab.y * ad.y) < 0.01f * w * h;
+  auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  bool evenTint = same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+  bool wholeTexture = std::fabs(std::fabs(q[1].uv.x - q[0].uv.x) - 1) < 1e-4f &&
+                      std::fabs(std::fabs(q[3].uv.y - q[0].uv.y) - 1) < 1e-4f && q[1].uv.y == q[0].uv.y &&
+                      q[3].uv.x == q[0].uv.x;
+  if (upright || !square || !evenTint || !wholeTexture) return false;
+  // Screen y points down, so this angle is clockwise, as SDL wants it.
+  double angle = std::atan2(ab.y, ab.x) * 180.0 / 3.14159265358979323846;
+  bool mirrored = ab.x * ad.y - ab.y * ad.x < 0;
   int flip = SDL_FLIP_NONE;
-  if (v[0].uv.x > v[1].uv.x) flip |= SDL_FLIP_HORIZONTAL;
-  if (v[0].uv.y > v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
-  // A mirrored object's quad winds the other way; turned to its first edge it would stand on its head.
-  if (ex.x * ey.y - ex.y * ey.x < 0) flip ^= SDL_FLIP_VERTICAL;
-  double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979;
-  const SDL_Color c = toSdl(v[0].color);
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetTextureColorMod(t, &r, &g, &b);
-  SDL_GetTextureAlphaMod(t, &a);
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
-  SDL_RenderCopyExF(sdl_, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(t, r, g, b);
-  SDL_SetTextureAlphaMod(t, a);
+  if (q[1].uv.x < q[0].uv.x) flip ^= SDL_FLIP_HORIZONTAL;
+  if ((q[3].uv.y < q[0].uv.y) != mirrored) flip ^= SDL_FLIP_VERTICAL;
+  Vec2 c = (a + q[2].position) * 0.5f;
+  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  SDL_Color k = toSdl(q[0].color);
+  SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+  SDL_SetTextureAlphaMod(t, k.a);
+  SDL_RenderCopyExF(sdl_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
   return true;
 }
 

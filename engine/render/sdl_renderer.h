@@ -17,6 +17,7 @@ struct SDL_Texture;
 namespace eng {
 
 class World;
+class Scene;
 class TextRenderer;
 
 class SdlRenderer : public RenderContext {
@@ -37,6 +38,10 @@ class SdlRenderer : public RenderContext {
   int addOverlay(int depth, Overlay overlay);
   void removeOverlay(int id);
 
+  // Rasterises, in parallel, every picture the scene's sprites and HUD images show, so opening a view
+  // later never stalls a frame.
+  void prefetch(const Scene& scene);
+
   // Pictures are rasterised for a camera half-height of this many world units (the closest zoom the
   // game uses), so they stay sharp at every zoom.
   void setReferenceCameraSize(float halfHeight) { referenceCameraSize_ = halfHeight; }
@@ -49,6 +54,8 @@ class SdlRenderer : public RenderContext {
   TextureRef text(const TextStyle& style, std::string_view utf8, Vec2 box) override;
   TextureRef image(const void* owner, const Image& image, unsigned version) override;
   void drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+  // A turned, whole-texture rectangle drawn as a rotated copy; false when the geometry is anything else.
+  bool drawTurnedQuad(SDL_Texture* texture, const std::vector<Vertex>& quad, const std::vector<int>& indices);
 
   size_t textureCount() const { return textures_.size(); }
   PictureCache& pictures() { return pictures_; }
@@ -63,11 +70,8 @@ class SdlRenderer : public RenderContext {
   void drawWorld(World& world);
   void drawHud(World& world);
   void evictUnused();
-  // A turned textured rectangle drawn as a rotated copy on the software renderer; false: not handled.
-  bool drawRotatedQuad(SDL_Texture* t, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
   SDL_Renderer* sdl_;
-  bool software_ = false;
   TextRenderer* textRenderer_;
   PictureCache pictures_;
   std::map<int, Tex> textures_;

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/log.h"
@@ -14,6 +16,8 @@
 
 namespace eng {
 namespace {
+
+
 constexpr float kPictureUnitsPerWorldUnit = 100;
 
 void worldQuad(const RenderContext& ctx, const Object& o, Vec2 size, Vec2 pivot, Vec2 out[4]) {
@@ -43,6 +47,15 @@ Vec2 Sprite::worldSize() const {
   return {0, 0};
 }
 
+float Sprite::rasterScale(float worldPictureScale) const {
+  Vec3 ls = object().lossyScale();
+  float k = std::clamp(std::max(std::fabs(ls.x), std::fabs(ls.y)), 0.25f, 4.0f);
+  // Rasterised in quarter-octave steps: a scale that is being tweened (a pulse, a shake's bump) reuses
+  // a few rasters instead of making a new one every frame.
+  k = std::exp2(std::round(std::log2(k) * 4.0f) / 4.0f);
+  return worldPictureScale * k;
+}
+
 Rect Sprite::localBounds() const {
   Vec2 s = worldSize();
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -61,9 +74,7 @@ void Sprite::draw(RenderContext& ctx) {
   if (image_) {
     tex = ctx.image(this, *image_, imageVersion_);
   } else if (!picture.empty()) {
-    Vec3 ls = object().lossyScale();
-    float k = std::max(std::fabs(ls.x), std::fabs(ls.y));
-    tex = ctx.picture(picture, ctx.worldPictureScale() * std::clamp(k, 0.25f, 4.0f));
+    tex = ctx.picture(picture, rasterScale(ctx.worldPictureScale()));
     if (!tex) return;
     if (size.x <= 0 || size.y <= 0) s = tex.natural / kPictureUnitsPerWorldUnit;
   } else {

@@ -34,6 +34,8 @@ class Sprite : public Drawable {
 
   // Size in world units before the object's scale.
   Vec2 worldSize() const;
+  // Pixels per picture unit at which the picture is rasterised: the world density times the object's scale.
+  float rasterScale(float worldPictureScale) const;
   // The local rectangle the sprite covers (for colliders fitted to the picture).
   Rect localBounds() const;
   // Shows a run-time image (the popup snapshot) instead of the picture, `sizeWorld` across.

@@ -23,8 +23,8 @@ class ValidationReport;
 class Component {
  public:
   Component() = default;
-  // Copies (used by cloning) take the fields but none of the lifecycle state.
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  // Cloning copies the declared fields through the class registry, never whole objects.
+  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 

@@ -266,6 +266,8 @@ struct FieldInfo {
   std::string name;
   std::string typeName;
   std::function<bool(Component& self, const Json& value, BindContext& ctx)> bind;
+  // Copies the field's value from one component of the class to another (cloning).
+  std::function<void(Component& dst, const Component& src)> copy;
   // Only for fields holding references: maps each referenced object through `map` (cloning).
   std::function<void(Component& self, const std::function<Object*(Object*)>& map)> remap;
 };
@@ -280,6 +282,9 @@ class Fields {
     info.typeName = Binder<M>::typeName();
     info.bind = [member](Component& self, const Json& j, BindContext& ctx) {
       return Binder<M>::bind(j, static_cast<C&>(self).*member, ctx);
+    };
+    info.copy = [member](Component& dst, const Component& src) {
+      static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
     };
     if constexpr (requires(M& m, const std::function<Object*(Object*)>& f) { Binder<M>::remap(m, f); }) {
       info.remap = [member](Component& self, const std::function<Object*(Object*)>& map) {

@@ -12,9 +12,11 @@ std::unique_ptr<Component> ClassRegistry::create(std::string_view name) const {
 
 std::unique_ptr<Component> ClassRegistry::clone(const Component& source) const {
   const ClassInfo* info = find(source.className());
-  if (!info || !info->clone) return nullptr;
-  auto c = info->clone(source);
+  if (!info) return nullptr;
+  auto c = info->create();
   c->className_ = info->name;
+  c->enabled_ = source.enabled_;
+  for (auto& f : info->fields.list()) f.copy(*c, source);
   return c;
 }
 

@@ -14,8 +14,6 @@ struct ClassInfo {
   std::string name;
   Fields fields;
   std::function<std::unique_ptr<Component>()> create;
-  // Copies a component of this class (fields only); empty when the class cannot be copied.
-  std::function<std::unique_ptr<Component>(const Component&)> clone;
 };
 
 template <class T>
@@ -31,8 +29,6 @@ class ClassRegistry {
     info.name = name;
     if constexpr (Describable<T>) T::describe(info.fields);
     info.create = [] { return std::make_unique<T>(); };
-    if constexpr (std::is_copy_constructible_v<T>)
-      info.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
     auto& slot = classes_[name];
     slot = std::move(info);
     return slot;
@@ -43,6 +39,8 @@ class ClassRegistry {
   }
   // A new component of the named class with its class name recorded, or null.
   std::unique_ptr<Component> create(std::string_view name) const;
+  // A new component of the source's class with the source's declared fields (and enabled flag): what
+  // the scene data could have given it, none of its run-time state.
   std::unique_ptr<Component> clone(const Component& source) const;
   const std::map<std::string, ClassInfo>& classes() const { return classes_; }
 

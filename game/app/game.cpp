@@ -38,6 +38,10 @@ void Game::Init() {
   if (inventory) inventory->Init();
 }
 
+void Game::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
 void Game::GotoLevel(int levelId) {
   eng::log("GotoLevel " + std::to_string(levelId));
   level_ = levelId;

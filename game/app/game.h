@@ -29,6 +29,7 @@ class Game : public eng::Component {
   static void describe(eng::Fields& f);
 
   void Init();
+  void onDestroy() override;
   void GotoLevel(int levelId);
   void OnLevelLoaded();
   void LevelComplete();

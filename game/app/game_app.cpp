@@ -8,6 +8,7 @@
 #include "engine/app/script.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "game/app/autoplay.h"
 #include "game/app/game.h"
 #include "game/app/main_root.h"
 #include "game/audio/sound_hook.h"
@@ -62,6 +63,7 @@ int CheckScenes(eng::Engine& engine) {
 }
 
 int RunGame(const Options& o, const std::string& exePath) {
+  const auto launched = std::chrono::steady_clock::now();
   eng::Engine engine;
   RegisterGameClasses(engine.registry());
   ConnectGameHooks();
@@ -102,6 +104,9 @@ int RunGame(const Options& o, const std::string& exePath) {
     }
   }
 
+  Main::forcedLevel = o.level;
+  std::unique_ptr<Autoplay> autoplay = o.autoplay ? std::make_unique<Autoplay>(engine) : nullptr;
+  int exitCode = 0;
   if (eng::Resources::find("scenes/Main", {".json"})) {
     if (!engine.world().loadSceneNow("Main", &error)) {
       std::fprintf(stderr, "mirthwood: the main scene is broken:\n%s\n", error.c_str());
@@ -125,6 +130,12 @@ int RunGame(const Options& o, const std::string& exePath) {
     if (script && !script->beforeFrame(dt) && (script->finished() || script->failure())) {
       if (o.frames < 0 || script->failure() || script->quitRequested()) running = false;
     }
+    if (autoplay) {
+      if (auto code = autoplay->beforeFrame()) {
+        exitCode = *code;
+        break;
+      }
+    }
     if (!running) break;
     auto started = Clock::now();
     if (!engine.frame(dt)) break;
@@ -135,15 +146,23 @@ int RunGame(const Options& o, const std::string& exePath) {
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
     ++frame;
+    if (frame == 1)
+      eng::log("first frame after " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched).count()) +
+               " ms");
     if (o.frames >= 0 && frame >= o.frames) running = false;
-    if (o.headless && !script && o.frames < 0) running = false;
+    if (o.headless && !script && !autoplay && o.frames < 0) running = false;
   }
   if (o.screenshot && !engine.screenshot(*o.screenshot)) {
     std::fprintf(stderr, "mirthwood: could not write %s\n", o.screenshot->c_str());
     return 1;
   }
   if (script && script->failure()) return 1;
-  return 0;
+  if (autoplay && o.frames >= 0 && frame >= o.frames) {
+    eng::log("autoplay: the frame limit came before the level's end");
+    return 1;
+  }
+  return exitCode;
 }
 
 }  // namespace mw

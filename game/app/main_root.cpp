@@ -8,6 +8,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "game/app/camera_manager.h"
 #include "game/app/config.h"
@@ -31,6 +32,7 @@ namespace mw {
 
 Main* Main::instance = nullptr;
 bool Main::oneTapLevelFinish = false;
+int Main::forcedLevel = -1;
 
 void Main::describe(eng::Fields& f) {
   f.field("game", &Main::game)
@@ -48,6 +50,7 @@ void Main::awake() {
   // The root is created with the first scene: it marks itself as surviving scene loads and starts.
   if (instance && instance != this) return;
   instance = this;
+  if (object().scene()) rootScene_ = object().scene()->name();
   world().dontDestroyOnLoad(&object());
   Init();
 }
@@ -55,7 +58,12 @@ void Main::awake() {
 void Main::onDestroy() {
   if (sceneListener_) world().removeSceneLoadedListener(sceneListener_);
   if (auto* e = eng::Engine::current(); e && overlay_) e->renderer().removeOverlay(overlay_);
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    // The static services point at the engine's devices, which go with this run.
+    AnalyticsManager::SetSink(nullptr);
+    Haptics::SetDevice(nullptr);
+  }
 }
 
 void Main::Init() {
@@ -111,7 +119,9 @@ void Main::Init() {
 void Main::LoadGame() {
   if (started) return;
   started = true;
-  if (Model::firstRun) {
+  if (forcedLevel >= 0) {
+    Game::instance->GotoLevel(forcedLevel);
+  } else if (Model::firstRun) {
     Game::instance->GotoLevel(0);
   } else if (startingLevel == -1) {
     GotoStartScreen();
@@ -137,7 +147,7 @@ void Main::DoSceneChange() {
 void Main::BeginFade(int direction) { fadeDir_ = direction; }
 
 void Main::OnLevelLoaded(const std::string& name) {
-  if (name == "Main") return;  // the root's own scene
+  if (name == rootScene_) return;  // the root's own scene
   busy = false;
   if (game) game->object().setActive(true);
   if (levelSelect) levelSelect->object().setActive(false);
@@ -202,11 +212,12 @@ void Main::GotoStartScreen() {
 
 void Main::GotoLevelSelect(bool fromGame) {
   busy = false;
-  if (!levelSelect) return;
-  levelSelect->fromGame = fromGame;
   if (fromGame) Sounds::ResetMusic();
-  levelSelect->SetLevelSelectMode();
-  levelSelect->object().setActive(true);
+  if (levelSelect) {
+    levelSelect->fromGame = fromGame;
+    levelSelect->SetLevelSelectMode();
+    levelSelect->object().setActive(true);
+  }
   location = Location::LEVEL_SELECT;
 }
 

@@ -26,6 +26,8 @@ class Main : public eng::Component {
 
   static Main* instance;
   static bool oneTapLevelFinish;
+  // Tools and tests: start straight in this level, first run or not (-1: off).
+  static int forcedLevel;
 
   Location location = Location::NONE;
   // Managers; found under the root by class when the scene does not name them.
@@ -83,6 +85,7 @@ class Main : public eng::Component {
   bool doScroll_ = false;
   bool gotoMenu_ = false;
   std::string levelToChange_;
+  std::string rootScene_;  // the scene the root came with; its own load is not a level load
   int sceneListener_ = 0;
   int overlay_ = 0;
 };

@@ -32,7 +32,7 @@ bool skippable(View* v) {
 void gatherView(Level& level, View& view, std::vector<std::shared_ptr<Hint>>& out) {
   for (auto& weak : view.components) {
     BaseComponent* c = weak.get();
-    if (!c || !c->isEnabled || !c->hasHint || !c->object().activeInHierarchy() || !c->hintEnabled) continue;
+    if (!c || !c->isEnabled || !c->hasHint || !c->object().activeSelf() || !c->hintEnabled) continue;
     auto* t = dynamic_cast<Touchable*>(c);
     if (t && t->touchableType == Touchable::TouchableType::OpenView) {
       View* target = t->viewId >= 0 && t->viewId < static_cast<int>(level.views.size())

@@ -19,16 +19,6 @@ namespace mw {
 
 Inventory* Inventory::instance = nullptr;
 
-Inventory::Inventory(const Inventory& other)
-    : eng::Component(other),
-      slots(other.slots),
-      numSlots(other.numSlots),
-      isEnabled(other.isEnabled),
-      itemPrefab(other.itemPrefab),
-      background(other.background),
-      slotNormalState(other.slotNormalState),
-      slotSelectedlState(other.slotSelectedlState) {}
-
 void Inventory::describe(eng::Fields& f) {
   f.field("slots", &Inventory::slots)
       .field("numSlots", &Inventory::numSlots)

@@ -36,9 +36,6 @@ class Inventory : public eng::Component {
   // When not empty, only the item with this id reacts to presses.
   std::string itemOnFocus;
 
-  Inventory() = default;
-  // A copy takes the scene fields; it starts with an empty bar of its own.
-  Inventory(const Inventory& other);
 
   static void describe(eng::Fields& f);
 

@@ -23,11 +23,6 @@ class InventorySlot : public eng::Component {
   // The count shown on the slot ("2x").
   eng::HudText* quantity = nullptr;
 
-  InventorySlot() = default;
-  // A copy shares the templates, not the label or the count of the slot it was copied from.
-  InventorySlot(const InventorySlot& other)
-      : eng::Component(other), prefabWide(other.prefabWide), prefabNarrow(other.prefabNarrow) {}
-
   static void describe(eng::Fields& f);
 
   // Shows the label of item id `item` after `delay` seconds (nothing when the item has no name text).

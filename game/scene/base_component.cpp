@@ -10,24 +10,6 @@
 
 namespace mw {
 
-BaseComponent::BaseComponent(const BaseComponent& other)
-    : eng::Component(other),
-      isEnabled(other.isEnabled),
-      isActive(other.isActive),
-      hasHint(other.hasHint),
-      doUpdate(other.doUpdate),
-      isUI(other.isUI),
-      hintEnabled(other.hintEnabled),
-      disableHintOnTap(other.disableHintOnTap),
-      checkForDuplicates(other.checkForDuplicates),
-      progress(other.progress),
-      currentProgress(other.currentProgress),
-      value(other.value),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      listeners(other.listeners),
-      componentId(other.componentId) {}
-
 void BaseComponent::describe(eng::Fields& f) {
   f.field("isEnabled", &BaseComponent::isEnabled)
       .field("isActive", &BaseComponent::isActive)

@@ -58,9 +58,6 @@ class BaseComponent : public eng::Component {
   std::string componentId;
   eng::Collider* collider = nullptr;
 
-  BaseComponent() = default;
-  // A copy (cloning) takes the fields, not the run-time links to the original's collider and receivers.
-  BaseComponent(const BaseComponent& other);
 
   static void describe(eng::Fields& f);
 

@@ -109,6 +109,8 @@ void LevelUI::Show() { object().setActive(true); }
 void LevelUI::Hide() { object().setActive(false); }
 
 void LevelUI::ShowInfo(const std::string& text, eng::Vec3 position, bool autoClose, bool tapClose, bool isTutorial) {
+  // As for messages: no text, no box (a level whose opening text is missing would show an empty bubble).
+  if (text.empty()) return;
   if (infoBox) infoBox->Show(text, position, tapClose, autoClose, isTutorial);
 }
 

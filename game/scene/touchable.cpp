@@ -33,25 +33,6 @@ const eng::Canvas* HudCanvas() {
 
 }  // namespace
 
-Touchable::Touchable(const Touchable& other)
-    : BaseComponent(other),
-      touchableType(other.touchableType),
-      fade(other.fade),
-      destroyAfterAction(other.destroyAfterAction),
-      disableAfterAction(other.disableAfterAction),
-      soundId(other.soundId),
-      itemId(other.itemId),
-      additionalIds(other.additionalIds),
-      viewId(other.viewId),
-      soundVolume(other.soundVolume),
-      targetObject(other.targetObject),
-      targetScript(other.targetScript),
-      activateTargetObject(other.activateTargetObject),
-      enableTargetScript(other.enableTargetScript),
-      removeUsedItem(other.removeUsedItem),
-      buttonUnpressed(other.buttonUnpressed),
-      buttonPressed(other.buttonPressed) {}
-
 void Touchable::describe(eng::Fields& f) {
   BaseComponent::describe(f);
   f.field("touchableType", &Touchable::touchableType)

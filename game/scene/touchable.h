@@ -35,8 +35,6 @@ class Touchable : public BaseComponent, public IAnimationParent {
   eng::Object* buttonUnpressed = nullptr;
   eng::Object* buttonPressed = nullptr;
 
-  Touchable() = default;
-  Touchable(const Touchable& other);
 
   static void describe(eng::Fields& f);
 

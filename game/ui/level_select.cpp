@@ -501,6 +501,7 @@ void LevelSelect::ShowLevelMenu(float delay, bool showBackButton) {
   }
   if (mapPieces) {
     ui::KillTweens(mapPieces->object());
+    mapPieces->object().setActive(true);
     mapPieces->sizeDelta.x = 0;
     ui::Width(*mapPieces, PIECES_BAR_WIDTH, 0.3f, eng::Ease::OutCirc, delay + 0.2f);
   }
@@ -522,6 +523,8 @@ void LevelSelect::HideLevelMenu(bool instant) {
     if (mapPieces) {
       ui::KillTweens(mapPieces->object());
       mapPieces->sizeDelta.x = 0;
+      // The count text is not clipped by its bar: a collapsed bar must not leave it on screen.
+      mapPieces->object().setActive(false);
     }
     return;
   }
@@ -536,7 +539,8 @@ void LevelSelect::HideLevelMenu(bool instant) {
   }
   if (mapPieces) {
     ui::KillTweens(mapPieces->object());
-    ui::Width(*mapPieces, 0, 0.3f, eng::Ease::OutCirc);
+    eng::Object* bar = &mapPieces->object();
+    ui::Width(*mapPieces, 0, 0.3f, eng::Ease::OutCirc).onComplete([bar] { bar->setActive(false); });
   }
 }
 

@@ -89,7 +89,9 @@ TEST(SvgRasterizer, FractionalSizesRoundUpAndHugeRequestsAreCapped) {
   EXPECT_EQ(big.picture->image.width, eng::SvgRasterizer::kMaxSide);
   EXPECT_EQ(big.picture->image.height, eng::SvgRasterizer::kMaxSide / 2);
   EXPECT_NEAR(big.picture->scale, eng::SvgRasterizer::kMaxSide / 100000.0f, 1e-6f);
-  EXPECT_EQ(big.picture->image.pixel(4095, 2047), (eng::Rgba8{0, 255, 0, 255})) << "drawn to the last pixel";
+  EXPECT_EQ(big.picture->image.pixel(eng::SvgRasterizer::kMaxSide - 1, eng::SvgRasterizer::kMaxSide / 2 - 1),
+            (eng::Rgba8{0, 255, 0, 255}))
+      << "drawn to the last pixel";
 
   EXPECT_FALSE(eng::SvgRasterizer::rasterize(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)", 0).picture);
   EXPECT_FALSE(eng::SvgRasterizer::rasterize("", 1).picture);

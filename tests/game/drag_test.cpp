@@ -207,7 +207,9 @@ TEST_F(DraggableTest, TouchWithoutSidewaysMovementNudges) {
     s.h.frames(60);
     EXPECT_TRUE(blanket->doUpdate);
     EXPECT_FLOAT_EQ(blanket->smoothing, 0.1f);
-    if (c.swing > 0) EXPECT_NEAR(At().x, x, 1e-4) << "back where it was";
+    if (c.swing > 0) {
+      EXPECT_NEAR(At().x, x, 1e-4) << "back where it was";
+    }
   }
 }
 

@@ -199,13 +199,13 @@ TEST_P(InfoBoxLayoutTest, AppearsAtTheAdjustedPositionThenMovesWithAWhoosh) {
   EXPECT_NEAR(hud.scaleOf("InfoBox").x, 0.001f, 1e-6f);
   EXPECT_FLOAT_EQ(hud.find("InfoBox/Hero")->localPosition().y, mw::InfoBox::HERO_HIDDEN_Y);
   EXPECT_EQ(hud.plays("bubble"), 0) << "the bubble sound waits for the box to grow";
-  float lensRest = hud.find("InfoBox/Hero/Lens")->localPosition().y;
+  float lensRest = hud.find("InfoBox/Lens")->localPosition().y;
   hud.h().seconds(1.3f);  // the lens is being lifted (1.2 s to 1.4 s)
-  EXPECT_GT(hud.find("InfoBox/Hero/Lens")->localPosition().y, lensRest + mw::InfoBox::LENS_LIFT / 2);
+  EXPECT_GT(hud.find("InfoBox/Lens")->localPosition().y, lensRest + mw::InfoBox::LENS_LIFT / 2);
   hud.h().seconds(0.5f);
   EXPECT_FLOAT_EQ(hud.scaleOf("InfoBox").x, c.scale);
   EXPECT_FLOAT_EQ(hud.find("InfoBox/Hero")->localPosition().y, mw::InfoBox::HERO_SHOWN_Y);
-  EXPECT_FLOAT_EQ(hud.find("InfoBox/Hero/Lens")->localPosition().y, lensRest);
+  EXPECT_FLOAT_EQ(hud.find("InfoBox/Lens")->localPosition().y, lensRest);
   EXPECT_EQ(hud.plays("bubble"), 1);
 
   // Shown again while up: it travels (no cap on y) and whooshes, but only when it has somewhere to go.
@@ -220,8 +220,8 @@ TEST_P(InfoBoxLayoutTest, AppearsAtTheAdjustedPositionThenMovesWithAWhoosh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, InfoBoxLayoutTest,
-                         ::testing::Values(InfoLayoutCase{1280, 720, {80, 150, 0}, {100, 50, 0}, 1.0f},
-                                           InfoLayoutCase{1024, 768, {110, 200, 0}, {130, 160, 0}, 0.8f}));
+                         ::testing::Values(InfoLayoutCase{1280, 720, {40, 150, 0}, {100, 50, 0}, 1.0f},
+                                           InfoLayoutCase{1024, 768, {70, 200, 0}, {130, 160, 0}, 0.8f}));
 
 TEST(TextBoxTest, SameMessageIsIgnoredAndADifferentOneReplacesAndPopsAgainAfterTheDelay) {
   Hud hud(1280, 720);
@@ -255,7 +255,7 @@ TEST(TextBoxTest, SameMessageIsIgnoredAndADifferentOneReplacesAndPopsAgainAfterT
 
   // The close button hides box and catcher with a click.
   hud.h().seconds(1.0f);
-  ASSERT_TRUE(hud.h().tapObject("LevelUI/MessageBox/CloseButton"));
+  ASSERT_TRUE(hud.h().tapObject("LevelUI/MessageBox/Background/CloseButton"));
   EXPECT_FALSE(hud.message().shown);
   EXPECT_FALSE(hud.find("MessageBox")->activeSelf());
   EXPECT_FALSE(hud.find("MessageCatcher")->activeSelf());

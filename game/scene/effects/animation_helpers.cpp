@@ -8,12 +8,12 @@ namespace mw {
 
 void AnimationOffsetter::onEnable() {
   eng::Object& o = object();
-  if (!run_->remembered) {
-    run_->remembered = true;
-    run_->position = o.localPosition();
+  if (!run_.remembered) {
+    run_.remembered = true;
+    run_.position = o.localPosition();
   }
   o.setLocalRotation(0);
-  o.setLocalPosition(run_->position);
+  o.setLocalPosition(run_.position);
   if (auto* player = o.getComponent<AnimationStatePlayer>()) player->PlayState(animationName, eng::random().value());
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -21,7 +20,7 @@ class AnimationOffsetter : public eng::Component {
     bool remembered = false;
     eng::Vec3 position{};
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 // Plays a sound when an animation key frame (or a scene message "PlaySound") asks for it.

@@ -16,9 +16,9 @@ void AttractAttention::describe(eng::Fields& f) {
 }
 
 void AttractAttention::Init() {
-  run_->current = 0;
+  run_.current = 0;
   startScale = object().localScale();
-  run_->inited = true;
+  run_.inited = true;
   world().scheduler().cancel(this, "Attract");
   if (autoStart) world().scheduler().invokeRepeating(this, "Attract", startTime, repeatInterval, [this] { Attract(); });
 }
@@ -31,34 +31,34 @@ void AttractAttention::Attract(int pulses) {
 void AttractAttention::Attract() {
   if (object().localScale().x < 0.5f) return;
   // A new burst replaces one still running rather than fighting it for the scale.
-  world().tweens().kill(run_->pulse);
-  run_->cnt = 1;
+  world().tweens().kill(run_.pulse);
+  run_.cnt = 1;
   Pulse();
 }
 
 void AttractAttention::Pulse() {
   eng::Object& o = object();
-  run_->pulse = world().tweens().sequence(&o);
-  run_->pulse.append(ScaleTo(o, startScale * scale, 0.3f).setEase(eng::Ease::OutCubic))
+  run_.pulse = world().tweens().sequence(&o);
+  run_.pulse.append(ScaleTo(o, startScale * scale, 0.3f).setEase(eng::Ease::OutCubic))
       .append(ScaleTo(o, startScale, 0.3f).setEase(eng::Ease::InCubic));
-  run_->pulse.onComplete([this] { PulseDone(); });
+  run_.pulse.onComplete([this] { PulseDone(); });
 }
 
 void AttractAttention::PulseDone() {
-  if (run_->cnt < repeat) {
-    ++run_->cnt;
+  if (run_.cnt < repeat) {
+    ++run_.cnt;
     Pulse();
     return;
   }
-  ++run_->current;
-  if (run_->current >= max) world().scheduler().cancel(this, "Attract");
+  ++run_.current;
+  if (run_.current >= max) world().scheduler().cancel(this, "Attract");
 }
 
 void AttractAttention::onDisable() {
   world().scheduler().cancel(this, "Attract");
   world().tweens().killTarget(&object());
   // Before Init there is no rest scale of our own to go back to.
-  if (run_->inited) object().setLocalScale(startScale);
+  if (run_.inited) object().setLocalScale(startScale);
 }
 
 }  // namespace mw

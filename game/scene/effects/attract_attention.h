@@ -3,7 +3,6 @@
 #pragma once
 #include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -25,8 +24,8 @@ class AttractAttention : public eng::Component {
   // One burst of `repeat` pulses; nothing while the object is shrunk or hidden (x scale below 0.5).
   void Attract();
 
-  int current() const { return run_->current; }
-  int cnt() const { return run_->cnt; }
+  int current() const { return run_.current; }
+  int cnt() const { return run_.cnt; }
 
   void onDisable() override;
 
@@ -40,7 +39,7 @@ class AttractAttention : public eng::Component {
     bool inited = false;
     eng::Sequence pulse;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

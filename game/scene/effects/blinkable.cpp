@@ -13,16 +13,16 @@ void Blinkable::describe(eng::Fields& f) {
 }
 
 void Blinkable::Activate(bool loopForever, float rate, int repeat) {
-  if (run_->active) return;
-  run_->blinkTimes = 0;
+  if (run_.active) return;
+  run_.blinkTimes = 0;
   blinkMax = repeat;
   repeatRate = rate;
-  run_->loop = loopForever;
-  run_->active = true;
+  run_.loop = loopForever;
+  run_.active = true;
 }
 
 void Blinkable::Stop(bool endState) {
-  run_->active = false;
+  run_.active = false;
   if (light) light->setActive(endState);
 }
 
@@ -32,19 +32,19 @@ void Blinkable::validate(eng::ValidationReport& report) const {
 }
 
 void Blinkable::update() {
-  if (!run_->active) return;
+  if (!run_.active) return;
   double now = world().time();
-  if (now - run_->lastTime <= repeatRate) return;
-  run_->lastTime = now;
+  if (now - run_.lastTime <= repeatRate) return;
+  run_.lastTime = now;
   if (light) {
     light->setActive(!light->activeSelf());
     if (!soundId.empty() && light->activeSelf()) PlaySound(soundId, 0.4f, false);
   }
-  if (run_->loop) return;
-  if (run_->blinkTimes > blinkMax)
-    run_->active = false;
+  if (run_.loop) return;
+  if (run_.blinkTimes > blinkMax)
+    run_.active = false;
   else
-    ++run_->blinkTimes;
+    ++run_.blinkTimes;
 }
 
 }  // namespace mw

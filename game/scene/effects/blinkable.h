@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -22,8 +21,8 @@ class Blinkable : public eng::Component {
   void Stop(bool endState = false);
   void SetBlinkTime(float t) { repeatRate = t; }
 
-  bool active() const { return run_->active; }
-  int blinkTimes() const { return run_->blinkTimes; }
+  bool active() const { return run_.active; }
+  int blinkTimes() const { return run_.blinkTimes; }
 
   void update() override;
   // Blinking its own object would switch this component off with it, for good.
@@ -36,7 +35,7 @@ class Blinkable : public eng::Component {
     bool active = false;
     double lastTime = 0;  // world time of the last toggle
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

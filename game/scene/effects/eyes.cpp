@@ -16,7 +16,7 @@ void Eye::describe(eng::Fields& f) {
 
 // Taken before any start hook, so an Eyes controller starting first already sees the rest position.
 void Eye::awake() {
-  if (iris) *startPosition_ = iris->localPosition();
+  if (iris) startPosition_ = iris->localPosition();
 }
 
 void Eye::onDestroy() {
@@ -38,11 +38,11 @@ void Eye::Blink(float delay, float speed, float stay) {
 void Eye::LookAt(eng::Vec3 pos) {
   if (busy || !iris) return;
   busy = true;
-  eng::Vec2 d = pos.xy() - startPosition_->xy();
+  eng::Vec2 d = pos.xy() - startPosition_.xy();
   float len = d.length();
   eng::Vec2 offset = len < 0.00001f ? eng::Vec2{} : d / len * radius;
-  eng::Vec3 look = *startPosition_ + eng::Vec3(offset, 0);
-  eng::Vec3 back{startPosition_->x, startPosition_->y, 1};
+  eng::Vec3 look = startPosition_ + eng::Vec3(offset, 0);
+  eng::Vec3 back{startPosition_.x, startPosition_.y, 1};
   eng::Sequence s = world().tweens().sequence(iris);
   s.append(MoveLocal(*iris, look, eyeSpeed).setEase(eng::Ease::InCirc))
       .appendInterval(lookStayTime)
@@ -56,7 +56,7 @@ void Eye::ResetMe() {
   if (iris) {
     world().scheduler().cancelAll(iris);
     world().tweens().killTarget(iris);
-    iris->setLocalPosition(*startPosition_);
+    iris->setLocalPosition(startPosition_);
   }
   busy = false;
   object().setLocalScale({1, 1, 1});

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -24,13 +23,13 @@ class Eye : public eng::Component {
   void ResetMe();
   void FadeIrisOut();
 
-  eng::Vec3 startPosition() const { return *startPosition_; }
+  eng::Vec3 startPosition() const { return startPosition_; }
 
   void awake() override;
   void onDestroy() override;
 
  private:
-  RunState<eng::Vec3> startPosition_;  // the iris at rest
+  eng::Vec3 startPosition_{};  // the iris at rest
   float stayTime_ = 0.07f;  // seconds the eye takes to open again
 };
 

@@ -12,27 +12,27 @@ void GlowEffect::describe(eng::Fields& f) {
 }
 
 void GlowEffect::start() {
-  if (playAtStart && !run_->playing) Play();
+  if (playAtStart && !run_.playing) Play();
   // The first glow above faded towards maxAlpha; from here the direction follows what the sprite shows.
-  run_->fadeIn = GetAlpha(object()) <= 0;
+  run_.fadeIn = GetAlpha(object()) <= 0;
 }
 
 void GlowEffect::Play() {
-  if (run_->playing) return;
-  run_->playing = true;
+  if (run_.playing) return;
+  run_.playing = true;
   Glow();
 }
 
 void GlowEffect::Glow() {
-  run_->fadeIn = !run_->fadeIn;
-  FadeTo(object(), run_->fadeIn ? maxAlpha : 0.0f, effectTime).onComplete([this] {
-    if (run_->playing) Glow();
+  run_.fadeIn = !run_.fadeIn;
+  FadeTo(object(), run_.fadeIn ? maxAlpha : 0.0f, effectTime).onComplete([this] {
+    if (run_.playing) Glow();
   });
 }
 
 void GlowEffect::Stop(bool endState, bool instant) {
-  run_->playing = false;
-  run_->fadeIn = endState;
+  run_.playing = false;
+  run_.fadeIn = endState;
   world().tweens().killTarget(&object());
   float alpha = endState ? 1.0f : 0.0f;
   if (instant)

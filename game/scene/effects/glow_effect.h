@@ -1,7 +1,6 @@
 // A sprite whose opacity pulses between 0 and maxAlpha, effectTime seconds each way, while playing.
 #pragma once
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -17,8 +16,8 @@ class GlowEffect : public eng::Component {
   // Stops pulsing and settles on fully opaque (endState) or transparent, at once or over 0.2 s.
   void Stop(bool endState = false, bool instant = false);
 
-  bool playing() const { return run_->playing; }
-  bool fadeIn() const { return run_->fadeIn; }
+  bool playing() const { return run_.playing; }
+  bool fadeIn() const { return run_.fadeIn; }
 
   void start() override;
 
@@ -29,7 +28,7 @@ class GlowEffect : public eng::Component {
     bool fadeIn = false;
     bool playing = false;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

@@ -26,30 +26,30 @@ void Meteor::start() {
 }
 
 void Meteor::StartFlying() {
-  run_->angle = std::atan2(endPosition.y - startPosition.y, endPosition.x - startPosition.x);
-  run_->velocity = eng::Vec2{std::cos(run_->angle), std::sin(run_->angle)} * speed;
-  object().setLocalRotation(run_->angle * eng::kRadToDeg);
-  run_->flying = true;
-  run_->position = startPosition;
+  run_.angle = std::atan2(endPosition.y - startPosition.y, endPosition.x - startPosition.x);
+  run_.velocity = eng::Vec2{std::cos(run_.angle), std::sin(run_.angle)} * speed;
+  object().setLocalRotation(run_.angle * eng::kRadToDeg);
+  run_.flying = true;
+  run_.position = startPosition;
 }
 
 void Meteor::update() {
-  if (!run_->flying) return;
+  if (!run_.flying) return;
   float dt = world().deltaTime();
-  run_->velocity *= acceleration;
-  run_->position.x += run_->velocity.x * dt;
-  run_->position.y += run_->velocity.y * dt;
-  object().setLocalPosition(run_->position);
+  run_.velocity *= acceleration;
+  run_.position.x += run_.velocity.x * dt;
+  run_.position.y += run_.velocity.y * dt;
+  object().setLocalPosition(run_.position);
   // Landed once what is left of the way along the line is no more than this frame's step (or the end
   // is behind). Measured along the line rather than per axis, so a vertical or horizontal flight, whose
   // other axis never moves, does not count as landed from the first frame.
-  eng::Vec2 dir{std::cos(run_->angle), std::sin(run_->angle)};
-  float remaining = eng::Vec2::dot(endPosition.xy() - run_->position.xy(), dir);
-  if (remaining <= run_->velocity.length() * dt) Land();
+  eng::Vec2 dir{std::cos(run_.angle), std::sin(run_.angle)};
+  float remaining = eng::Vec2::dot(endPosition.xy() - run_.position.xy(), dir);
+  if (remaining <= run_.velocity.length() * dt) Land();
 }
 
 void Meteor::Land() {
-  run_->flying = false;
+  run_.flying = false;
   world().scheduler().invoke(this, "StartFlying", waitTime, [this] { StartFlying(); });
   if (shake) ExplodeCurrentLevel(0.6f, 1.1f, 0.4f * shakeScale, 0.3f * shakeScale, 0);
 }

@@ -5,7 +5,6 @@
 // frame, tuned for the 60 frames a second the game runs at; the motion itself is per second.
 #pragma once
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -24,8 +23,8 @@ class Meteor : public eng::Component {
   static void describe(eng::Fields& f);
 
   void StartFlying();
-  bool flying() const { return run_->flying; }
-  eng::Vec2 velocity() const { return run_->velocity; }
+  bool flying() const { return run_.flying; }
+  eng::Vec2 velocity() const { return run_.velocity; }
 
   void start() override;
   void update() override;
@@ -39,7 +38,7 @@ class Meteor : public eng::Component {
     float angle = 0;  // radians
     bool flying = false;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

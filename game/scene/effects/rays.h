@@ -1,7 +1,6 @@
 // Light rays that turn continuously about the view axis.
 #pragma once
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -11,12 +10,12 @@ class Rays : public eng::Component {
                        // a second, counter-clockwise
 
   static void describe(eng::Fields& f) { f.field("speed", &Rays::speed); }
-  void start() override { *angle_ = object().localRotation(); }
+  void start() override { angle_ = object().localRotation(); }
   void update() override;
 
  private:
   // Kept in double and wrapped to one turn, so hours of turning leave no error in the angle.
-  RunState<double> angle_;
+  double angle_ = 0;
 };
 
 }  // namespace mw

@@ -20,7 +20,7 @@ void Snail::describe(eng::Fields& f) {
 }
 
 void Snail::start() {
-  run_->startedAt = world().time();
+  run_.startedAt = world().time();
   NextPoint();
 }
 
@@ -38,7 +38,7 @@ void Snail::Move(eng::Vec3 to) {
   // Facing the way it crawls: the picture faces right at a positive x scale.
   float sx = to.x >= o.localPosition().x ? scale.x : -scale.x;
   o.setLocalScale({sx, scale.y, scale.z});
-  run_->move = MoveLocal(o, to, speed).onComplete([this] {
+  run_.move = MoveLocal(o, to, speed).onComplete([this] {
     state = State::look;
     world().scheduler().invoke(this, "NextPoint", 2, [this] { NextPoint(); });
   });
@@ -49,13 +49,13 @@ void Snail::update() {
     if (state == State::walk && animator->playing) animator->Stop();
     if (state == State::look && !animator->playing) animator->Play();
   }
-  if (hide && world().time() - run_->startedAt > hideTime) state = State::hide;
+  if (hide && world().time() - run_.startedAt > hideTime) state = State::hide;
 }
 
 void Snail::onTouchDown() {
   if (!enabled()) return;
   state = State::hide;
-  world().tweens().kill(run_->move);
+  world().tweens().kill(run_.move);
   world().scheduler().cancel(this, "NextPoint");
   Move(hidePosition);
 }

@@ -4,7 +4,6 @@
 #pragma once
 #include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -38,7 +37,7 @@ class Snail : public eng::Component {
     double startedAt = 0;
     eng::TweenHandle move;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

@@ -7,24 +7,24 @@
 namespace mw {
 
 void Sparkle::start() {
-  run_->fullScale = object().localScale();
+  run_.fullScale = object().localScale();
   object().setLocalScale({0, 0, 0});
   Show(0);
 }
 
 void Sparkle::Show(float delay) {
-  if (run_->stopped) return;
+  if (run_.stopped) return;
   world().scheduler().invoke(this, "Show", delay, [this] { Grow(); });
 }
 
 void Sparkle::Stop() {
-  run_->stopped = true;
+  run_.stopped = true;
   world().scheduler().cancel(this, "Show");
 }
 
 void Sparkle::Grow() {
   eng::Object& o = object();
-  ScaleTo(o, run_->fullScale, 0.3f).onComplete([this] {
+  ScaleTo(o, run_.fullScale, 0.3f).onComplete([this] {
     ScaleTo(object(), {0, 0, 0}, 0.3f);
     Show(eng::random().range(1.0f, 3.0f));
   });

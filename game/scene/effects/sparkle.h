@@ -2,7 +2,6 @@
 // 1 to 3 seconds later.
 #pragma once
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -16,7 +15,7 @@ class Sparkle : public eng::Component {
   void Show(float delay);
   // No further cycles; a glint already showing finishes shrinking.
   void Stop();
-  bool stopped() const { return run_->stopped; }
+  bool stopped() const { return run_.stopped; }
 
   void start() override;
 
@@ -27,7 +26,7 @@ class Sparkle : public eng::Component {
     eng::Vec3 fullScale{1, 1, 1};
     bool stopped = false;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

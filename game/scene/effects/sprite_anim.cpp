@@ -59,15 +59,15 @@ void SpriteAnim::validate(eng::ValidationReport& report) const {
 
 // The start-up work, done once: at start, or earlier when another component plays a state first.
 void SpriteAnim::Setup() {
-  if (run_->setUp) return;
-  run_->setUp = true;
+  if (run_.setUp) return;
+  run_.setUp = true;
   frame = startFrame;
   maxLoop = eng::random().range(minLoopInterval, maxLoopInterval);
   if (endFrame == -1) endFrame = AnimationSets.empty() ? 0 : static_cast<int>(AnimationSets[0].Anim_Sprites.size());
   eng::Object& target = animatedObject ? *animatedObject : object();
-  run_->sprite = target.getComponent<eng::Sprite>();
-  run_->hudImage = target.getComponent<eng::HudImage>();
-  run_->hudRect = target.getComponent<eng::HudRect>();
+  run_.sprite = target.getComponent<eng::Sprite>();
+  run_.hudImage = target.getComponent<eng::HudImage>();
+  run_.hudRect = target.getComponent<eng::HudRect>();
 }
 
 const AnimSpriteSet* SpriteAnim::currentSet() const {
@@ -80,10 +80,10 @@ void SpriteAnim::Render() {
   if (!set || frame < 0 || frame >= static_cast<int>(set->Anim_Sprites.size())) frame = 0;
   if (!set || set->Anim_Sprites.empty()) return;
   const std::string& picture = set->Anim_Sprites[static_cast<size_t>(frame)];
-  if (auto* s = run_->sprite.get()) s->picture = picture;
-  if (auto* h = run_->hudImage.get()) {
+  if (auto* s = run_.sprite.get()) s->picture = picture;
+  if (auto* h = run_.hudImage.get()) {
     h->picture = picture;
-    if (auto* rect = run_->hudRect.get())
+    if (auto* rect = run_.hudRect.get())
       if (auto size = eng::pictureNaturalSize(picture)) rect->sizeDelta = *size;
   }
 }

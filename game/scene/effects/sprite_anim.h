@@ -13,7 +13,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/weak.h"
 #include "game/scene/effects/animation_state_player.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -75,7 +74,7 @@ class SpriteAnim : public eng::Component, public AnimationStatePlayer {
     eng::Weak<eng::HudImage> hudImage;
     eng::Weak<eng::HudRect> hudRect;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

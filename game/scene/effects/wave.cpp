@@ -25,12 +25,12 @@ void Wave::Init() {
   targetPosition.y = lr->useWorldSpace ? lr->object().position().y : 0.0f;
   lr->points.assign(static_cast<size_t>(std::max(0, lengthOfLineRenderer)), eng::Vec2{});
   targetAmplitude = amplitude;
-  run_->inited = true;
+  run_.inited = true;
 }
 
 void Wave::update() {
-  if (!run_->inited || !lr) return;
-  amplitude = eng::smoothDamp(amplitude, targetAmplitude, run_->amplitudeRate, 0.1f, eng::kNoSpeedLimit, world().deltaTime());
+  if (!run_.inited || !lr) return;
+  amplitude = eng::smoothDamp(amplitude, targetAmplitude, run_.amplitudeRate, 0.1f, eng::kNoSpeedLimit, world().deltaTime());
   Apply();
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
-#include "game/scene/effects/run_state.h"
 
 namespace mw {
 
@@ -25,7 +24,7 @@ class Wave : public eng::Component {
   void SetAmplitude(float a) { targetAmplitude = a; }
   void SetPosition(float x) { targetPosition.x = x; }
   void SetFrequency(float f) { frequency = f; }
-  bool inited() const { return run_->inited; }
+  bool inited() const { return run_.inited; }
 
   void update() override;
 
@@ -35,7 +34,7 @@ class Wave : public eng::Component {
     float amplitudeRate = 0;  // smoothing velocity
     bool inited = false;
   };
-  RunState<Run> run_;
+  Run run_;
 };
 
 }  // namespace mw

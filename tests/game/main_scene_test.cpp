@@ -1,0 +1,151 @@
+// The real application root scene on the headless engine: it starts, lands where progress says, and its
+// start screen, level list and windows answer taps and the back key.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/hud/canvas.h"
+#include "engine/scene/object.h"
+#include "engine/testing/harness.h"
+#include "game/app/game.h"
+#include "game/app/game_app.h"
+#include "game/app/main_root.h"
+#include "game/progress/game_data.h"
+#include "game/scene/event_manager.h"
+#include "game/scene/level_ui.h"
+#include "game/ui/level_select.h"
+#include "game/ui/window_manager.h"
+#include "test_support.h"
+
+namespace mwtest {
+namespace {
+
+const std::string kStart = "Main/LevelSelect/LevelSelectHud/StartMenu";
+const std::string kWindows = "Main/Windows/WindowManager";
+
+struct MainSceneTest : ::testing::Test {
+  TempDir data;
+  std::unique_ptr<eng::Harness> h;
+
+  void SetUp() override { ResetStatics(); }
+  void TearDown() override {
+    h.reset();
+    ResetStatics();
+  }
+  static void ResetStatics() {
+    mw::EventManager::Clear();
+    mw::Main::instance = nullptr;
+    mw::Main::forcedLevel = -1;
+    mw::Game::instance = nullptr;
+    mw::Game::levelDone = false;
+    mw::LevelSelect::instance = nullptr;
+    mw::WindowManager::instance = nullptr;
+  }
+
+  void WriteSave(int lastCompleteLevel) {
+    mw::GameData record;
+    record.lastCompleteLevel = lastCompleteLevel;
+    record.unlockedPieces[0] = true;
+    auto bytes = mw::SerializeGameData(record);
+    std::ofstream out(data.path() / "mirthwood102.dat", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  void Start() {
+    eng::HarnessOptions o;
+    o.dataDir = data.path();
+    // State, not pixels, is read here; a small surface keeps the frames cheap.
+    o.width = 320;
+    o.height = 180;
+    h = std::make_unique<eng::Harness>(o);
+    mw::RegisterGameClasses(h->engine().registry());
+    mw::ConnectGameHooks();
+    std::string error;
+    ASSERT_TRUE(h->load("Main", &error)) << error;
+    ASSERT_NE(mw::Main::instance, nullptr);
+  }
+
+  mw::Main::Location location() const { return mw::Main::instance->location; }
+  bool shown(const std::string& path) const {
+    eng::Object* o = h->world().find(path);
+    return o && o->activeInHierarchy();
+  }
+};
+
+TEST_F(MainSceneTest, EveryManagerIsFoundUnderTheRoot) {
+  WriteSave(7);
+  Start();
+  mw::Main* m = mw::Main::instance;
+  EXPECT_TRUE(m->game && m->levelSelect && m->menu && m->sounds && m->promo && m->mainCamera);
+  EXPECT_EQ(mw::LevelSelect::instance, m->levelSelect);
+  EXPECT_EQ(mw::WindowManager::instance, m->menu);
+  ASSERT_NE(mw::Game::instance, nullptr);
+  EXPECT_TRUE(mw::Game::instance->ui && mw::Game::instance->inventory && mw::Game::instance->ratePopup);
+  EXPECT_EQ(mw::LevelUI::instance, mw::Game::instance->ui);
+  EXPECT_EQ(m->fadeOutTexture, "UI/Fade");
+}
+
+TEST_F(MainSceneTest, WithASaveTheStartScreenLeadsToTheLevelListAndTheWindows) {
+  WriteSave(7);
+  Start();
+  h->seconds(1.5f);
+  EXPECT_FALSE(h->logged("GotoLevel"));
+  EXPECT_EQ(location(), mw::Main::Location::NONE);
+  EXPECT_TRUE(shown(kStart + "/LowerHolder/PlayButton"));
+  EXPECT_FALSE(shown("Main/Game/HUD"));  // no HUD on the start screen
+
+  // Play: the level list, on the level after the last one completed.
+  ASSERT_TRUE(h->tapObject(kStart + "/LowerHolder/PlayButton"));
+  h->seconds(2);
+  EXPECT_EQ(location(), mw::Main::Location::LEVEL_SELECT);
+  EXPECT_EQ(mw::LevelSelect::instance->currentLevel, 8);
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/LevelBox/PlayButton"));
+
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/PiecesBar/PiecesText"));
+
+  // The back key returns to the start screen; the map-piece count leaves with its bar.
+  h->back();
+  h->seconds(2);
+  EXPECT_EQ(location(), mw::Main::Location::NONE);
+  EXPECT_FALSE(shown("Main/LevelSelect/LevelSelectHud/PiecesBar/PiecesText"));
+
+  // Settings: the options window opens over the start screen and closes with the back key.
+  ASSERT_TRUE(h->tapObject(kStart + "/LowerHolder/SettingsButton"));
+  h->seconds(1);
+  EXPECT_EQ(location(), mw::Main::Location::WINDOW);
+  EXPECT_TRUE(shown(kWindows + "/Options"));
+  h->back();
+  h->seconds(1);
+  EXPECT_EQ(location(), mw::Main::Location::NONE);
+  EXPECT_FALSE(shown(kWindows + "/Options"));
+
+  // Back on the start screen asks whether to quit.
+  h->back();
+  h->seconds(1);
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/ExitPopup"));
+}
+
+TEST_F(MainSceneTest, TheShippedPromotionListFillsTheMoreGamesWindowSideBySide) {
+  WriteSave(1);
+  Start();
+  eng::Object* grid = h->world().find(kWindows + "/MoreGames/Grid");
+  ASSERT_NE(grid, nullptr);
+  // The shipped list comes once the download has failed (no promotion server in tests).
+  for (int frame = 0; frame < 900 && grid->childCount() == 0; ++frame) h->frames(1);
+  ASSERT_EQ(grid->childCount(), 3u);
+  // One row, centred, no entry on top of another.
+  EXPECT_FLOAT_EQ(grid->child(0)->localPosition().x, -grid->child(2)->localPosition().x);
+  EXPECT_FLOAT_EQ(grid->child(1)->localPosition().x, 0);
+  EXPECT_GT(grid->child(1)->localPosition().x - grid->child(0)->localPosition().x, 240);
+  EXPECT_FLOAT_EQ(grid->child(0)->localPosition().y, grid->child(2)->localPosition().y);
+}
+
+TEST_F(MainSceneTest, AFreshDataFolderStartsWithTheIntro) {
+  Start();
+  EXPECT_TRUE(h->logged("GotoLevel 0"));
+  EXPECT_TRUE(mw::Main::instance->busy);  // fading out towards "Level0"
+}
+
+}  // namespace
+}  // namespace mwtest
