@@ -86,8 +86,8 @@ class Level1World {
     eng::Object* o = find(path);
     return o ? o->getComponent<T>() : nullptr;
   }
-  mw::Level1* level() { return get<mw::Level1>("Level"); }
-  mw::Tutorial* tutorial() { return get<mw::Tutorial>("Level/Tutorial"); }
+  mw::Level1* level() { return get<mw::Level1>("Level1"); }
+  mw::Tutorial* tutorial() { return get<mw::Tutorial>("Level1/Tutorial"); }
   mw::Inventory* inv() { return mw::Inventory::instance; }
   int step() { return tutorial() ? tutorial()->step : -99; }
   int view() { return level() ? level()->currentViewId : -99; }
@@ -123,7 +123,8 @@ class Level1World {
   void turn(const std::string& path, float degrees, float seconds = 2) {
     eng::Vec3 p = find(path)->position();
     const eng::Vec2 c = screenOf({p.x, p.y});
-    const float radius = 120;
+    // A finger a world unit from the centre: inside the smallest turning part.
+    const float radius = static_cast<float>(height()) / (2 * mw::CameraManager::gameCameraSize);
     const int steps = static_cast<int>(seconds * 60);
     auto at = [&](float deg) {
       const float a = deg * 3.14159265f / 180;

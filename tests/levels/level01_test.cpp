@@ -28,11 +28,11 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   ASSERT_TRUE(w.waitStep(T::TAP_ON_WINDOW, 1));
   note();
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/ControlRoom/PeriscopeInteractable"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/PeriscopeInteractable"));
   ASSERT_TRUE(w.waitStep(T::SLIDE_DOOR, 1));
   note();
   w.wait(0.6f);
-  w.slide("Level/Periscope/Door", {2.6f, 0});
+  w.slide("Level1/Periscope/Door", {2.6f, 0});
   ASSERT_TRUE(w.waitStep(T::BACK_BUTTON, 1));
   note();
   w.wait(0.6f);
@@ -42,47 +42,47 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   ASSERT_TRUE(w.tapInfoBox());
   w.wait(0.3f);
   // Free play: into the ladder room, where the wheel step starts.
-  ASSERT_TRUE(w.tap("Level/ControlRoom/LadderRoomDoor"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/LadderRoomDoor"));
   ASSERT_TRUE(w.waitStep(T::COLLECT_WHEEL, 1));
   note();
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/LadderRoom/Wheel"));
+  ASSERT_TRUE(w.tap("Level1/LadderRoom/Wheel"));
   ASSERT_TRUE(w.waitStep(T::USEFUL_WHEEL, 1));
   note();
   ASSERT_TRUE(w.tapInfoBox());
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/LadderRoom/ToolRoomInteractable"));
+  ASSERT_TRUE(w.tap("Level1/LadderRoom/ToolRoomInteractable"));
   w.wait(0.3f);
-  w.slide("Level/ToolRoom/Door2", {2.6f, 0});
-  ASSERT_TRUE(w.tap("Level/ToolRoom/CabinInteractable"));
+  w.slide("Level1/ToolRoom/Door2", {2.6f, 0});
+  ASSERT_TRUE(w.tap("Level1/ToolRoom/CabinInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
+  ASSERT_TRUE(w.tap("Level1/Cabin/PillowInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/Pillow/BunkPillow"));
+  ASSERT_TRUE(w.tap("Level1/Pillow/BunkPillow"));
   w.wait(0.8f);
-  ASSERT_TRUE(w.tap("Level/Pillow/Key"));
+  ASSERT_TRUE(w.tap("Level1/Pillow/Key"));
   w.wait(1.5f);
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/Cabin/LockerInteractable"));
+  ASSERT_TRUE(w.tap("Level1/Cabin/LockerInteractable"));
   ASSERT_TRUE(w.waitStep(T::USE_KEY, 1));
   note();
   w.wait(0.6f);
   ASSERT_TRUE(w.tapItem("Key1"));
-  ASSERT_TRUE(w.tap("Level/Locker/KeyTarget"));
+  ASSERT_TRUE(w.tap("Level1/Locker/KeyTarget"));
   w.wait(1.5f);
   if (!replay) {
     ASSERT_TRUE(w.waitStep(T::UNLOCKED_SLIDE, 1));
     note();
     w.wait(0.6f);
   }
-  w.slide("Level/Locker/Shirt1", {-3.0f, 0.2f});
-  w.slide("Level/Locker/Shirt2", {-2.6f, 0});
+  w.slide("Level1/Locker/Shirt1", {-3.0f, 0.2f});
+  w.slide("Level1/Locker/Shirt2", {-2.6f, 0});
   if (!replay) {
     ASSERT_TRUE(w.waitStep(T::COLLECT_MAP, 1));
     note();
     w.wait(0.6f);
-    ASSERT_TRUE(w.tap("Level/Locker/MapPiece"));
+    ASSERT_TRUE(w.tap("Level1/Locker/MapPiece"));
     w.wait(2.5f);
     // The map window is the menus' part; closing it is what the tutorial hears.
     mw::EventManager::FireMapPieceEvent(mw::EventManager::MapPieceEventType::WindowClosed, 0);
@@ -91,11 +91,11 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
     ASSERT_TRUE(w.tapInfoBox());
     w.wait(0.3f);
   }
-  ASSERT_TRUE(w.tap("Level/Locker/BoxLid"));
+  ASSERT_TRUE(w.tap("Level1/Locker/BoxLid"));
   w.wait(0.5f);
-  ASSERT_TRUE(w.tap("Level/Locker/Scissors"));
+  ASSERT_TRUE(w.tap("Level1/Locker/Scissors"));
   w.wait(1.5f);
-  ASSERT_TRUE(w.tap("Level/Locker/BoxOpen/TapeRoll"));
+  ASSERT_TRUE(w.tap("Level1/Locker/BoxOpen/TapeRoll"));
   ASSERT_TRUE(w.waitStep(T::COMBINE1, 1));
   note();
   w.wait(1.6f);
@@ -119,30 +119,30 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   w.wait(0.3f);
   ASSERT_EQ(w.view(), 0);
-  ASSERT_TRUE(w.tap("Level/ControlRoom/PeriscopeInteractable"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/PeriscopeInteractable"));
   ASSERT_TRUE(w.waitStep(T::USE_BAND, 1));
   note();
   w.wait(0.6f);
   ASSERT_TRUE(w.tapItem("Tape21"));
-  ASSERT_TRUE(w.tap("Level/Periscope/TapeTarget"));
+  ASSERT_TRUE(w.tap("Level1/Periscope/TapeTarget"));
   // The drain's cut scene ends in the control room: the vent step.
   ASSERT_TRUE(w.waitStep(T::BAND_USED, 5));
   note();
   ASSERT_EQ(w.view(), 0);
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/ControlRoom/Vent"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/Vent"));
   ASSERT_TRUE(w.waitStep(T::COLLECT_BOLT, 1));
   note();
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/Vent/LooseBolt"));
+  ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
   ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
   note();
   w.wait(0.6f);
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/ControlRoom/ControlPanelInteractable"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/ControlPanelInteractable"));
   w.wait(0.6f);
-  w.slide("Level/ControlPanel/Lever", {0, -2.3f});
+  w.slide("Level1/ControlPanel/Lever", {0, -2.3f});
   ASSERT_TRUE(w.waitStep(T::LIFTED, 12));
   note();
   ASSERT_TRUE(w.tapInfoBox());
@@ -151,31 +151,31 @@ void PlayTutorial(Level1World& w, bool replay, std::vector<int>* steps) {
 
 // The hatch: wheel, bolt, wrench, crane, exit.
 void Escape(Level1World& w) {
-  ASSERT_TRUE(w.tap("Level/ControlRoom/LadderRoomDoor"));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/LadderRoomDoor"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/LadderRoom/LadderInteractable"));
+  ASSERT_TRUE(w.tap("Level1/LadderRoom/LadderInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/ShaftLadder/HatchInteractable"));
+  ASSERT_TRUE(w.tap("Level1/ShaftLadder/HatchInteractable"));
   w.wait(0.3f);
   ASSERT_EQ(w.view(), 7);
   ASSERT_TRUE(w.tapItem("Valve1"));
-  ASSERT_TRUE(w.tap("Level/SubmarineShaft/ValveTarget"));
+  ASSERT_TRUE(w.tap("Level1/SubmarineShaft/ValveTarget"));
   w.wait(1);
   ASSERT_TRUE(w.tapItem("Bolt1"));
-  ASSERT_TRUE(w.tap("Level/SubmarineShaft/BoltTarget"));
+  ASSERT_TRUE(w.tap("Level1/SubmarineShaft/BoltTarget"));
   w.wait(1);
-  w.turn("Level/SubmarineShaft/BoltGroup/Wrench", -400, 3);
+  w.turn("Level1/SubmarineShaft/BoltGroup/Wrench", -400, 3);
   w.wait(1.5f);
-  ASSERT_EQ(w.find("Level/SubmarineShaft/BoltGroup/Wrench"), nullptr);
-  w.turn("Level/SubmarineShaft/Crane", 300, 3);
+  ASSERT_EQ(w.find("Level1/SubmarineShaft/BoltGroup/Wrench"), nullptr);
+  w.turn("Level1/SubmarineShaft/Crane", 300, 3);
   w.wait(4);
   ASSERT_EQ(w.view(), 1) << "the hatch opens in a cut scene in the ladder room";
   w.wait(2);
-  ASSERT_TRUE(w.tap("Level/LadderRoom/LadderInteractable"));
+  ASSERT_TRUE(w.tap("Level1/LadderRoom/LadderInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/ShaftLadder/HatchInteractable"));
+  ASSERT_TRUE(w.tap("Level1/ShaftLadder/HatchInteractable"));
   w.wait(0.3f);
-  ASSERT_TRUE(w.tap("Level/SubmarineShaft/Exit"));
+  ASSERT_TRUE(w.tap("Level1/SubmarineShaft/Exit"));
   w.wait(1);
 }
 
@@ -196,13 +196,13 @@ TEST(Level1Tutorial, FirstPlayWalksTheStepsInOrderAndTheLevelCompletes) {
 TEST(Level1Tutorial, ReplayWithThePieceOwnedSkipsTheMapSteps) {
   Level1World w(640, 360, true);
   ASSERT_TRUE(w.loaded);
-  EXPECT_EQ(w.find("Level/Locker/MapPiece"), nullptr) << "an owned piece is gone when the level starts";
+  EXPECT_EQ(w.find("Level1/Locker/MapPiece"), nullptr) << "an owned piece is gone when the level starts";
   std::vector<int> steps;
   PlayTutorial(w, true, &steps);
   if (HasFatalFailure()) return;
   EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16, 17, 18}));
-  EXPECT_FALSE(w.get<mw::Slider>("Level/Locker/Shirt1")->hintEnabled);
-  EXPECT_FALSE(w.get<mw::Slider>("Level/Locker/Shirt2")->hintEnabled);
+  EXPECT_FALSE(w.get<mw::Slider>("Level1/Locker/Shirt1")->hintEnabled);
+  EXPECT_FALSE(w.get<mw::Slider>("Level1/Locker/Shirt2")->hintEnabled);
 }
 
 }  // namespace
@@ -246,8 +246,8 @@ TEST(Level1Tutorial, EnteringTheLadderRoomWithTheWheelOrTheLockerWithTheKeyJumps
   Open(w, 1);
   EXPECT_EQ(w.step(), T::COLLECT_WHEEL);
   w.wait(0.6f);
-  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/LadderRoom/Wheel"));
-  EXPECT_TRUE(w.find("Level/Tutorial/FocusRing")->activeSelf());
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/LadderRoom/Wheel"));
+  EXPECT_TRUE(w.find("Level1/Tutorial/FocusRing")->activeSelf());
   // The locker without the key changes nothing; with it, the key step.
   Open(w, 4);
   EXPECT_EQ(w.step(), T::COLLECT_WHEEL);
@@ -292,16 +292,16 @@ TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
   Open(w, 11);
   EXPECT_EQ(w.step(), T::COLLECT_BOLT);
   w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level/Vent/LooseBolt"));
+  ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
   ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
   Open(w, 0);
   Open(w, 11);
   EXPECT_EQ(w.step(), T::BOLT_COLLECTED);
   // Back in the main room the step points at the control panel, then at the lever.
   Open(w, 0);
-  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/ControlRoom/ControlPanelInteractable"));
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlRoom/ControlPanelInteractable"));
   Open(w, 9);
-  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level/ControlPanel/Lever"));
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlPanel/Lever"));
 }
 
 TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) {
@@ -310,9 +310,9 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   StoryEvents events;
   FreePlay(w);
   Open(w, 9);
-  auto* lever = w.get<mw::Slider>("Level/ControlPanel/Lever");
+  auto* lever = w.get<mw::Slider>("Level1/ControlPanel/Lever");
   EXPECT_FALSE(lever->hintEnabled);
-  w.slide("Level/ControlPanel/Lever", {0, -2.3f});
+  w.slide("Level1/ControlPanel/Lever", {0, -2.3f});
   w.wait(0.5f);
   EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 0);
   EXPECT_NEAR(lever->progress, 0, 1e-4) << "the stuck lever springs back";
@@ -320,7 +320,7 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   Give(w, "Tape21");
   Open(w, 8);
   ASSERT_TRUE(w.tapItem("Tape21"));
-  ASSERT_TRUE(w.tap("Level/Periscope/TapeTarget"));
+  ASSERT_TRUE(w.tap("Level1/Periscope/TapeTarget"));
   EXPECT_EQ(events.count[VE::LEVEL1_WATER_LOWERED], 1);
   EXPECT_TRUE(w.level()->alarmStopped);
   EXPECT_FALSE(w.level()->views[8]->isEnabled);
@@ -329,14 +329,14 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   w.wait(4);  // the drain's cut scene
   EXPECT_FALSE(w.level()->inCutScene);
   EXPECT_TRUE(lever->hintEnabled);
-  EXPECT_FALSE(w.find("Level/ControlRoom/Water")->activeSelf() &&
-               w.find("Level/ControlRoom/Water")->getComponent<eng::Sprite>()->color.a > 0.01f);
-  ASSERT_TRUE(w.tap("Level/ControlRoom/ControlPanelInteractable"));
+  EXPECT_FALSE(w.find("Level1/ControlRoom/Water")->activeSelf() &&
+               w.find("Level1/ControlRoom/Water")->getComponent<eng::Sprite>()->color.a > 0.01f);
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/ControlPanelInteractable"));
   w.wait(0.3f);
   ASSERT_EQ(w.view(), 9);
-  w.slide("Level/ControlPanel/Lever", {0, -0.6f});
+  w.slide("Level1/ControlPanel/Lever", {0, -0.6f});
   EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 0) << "a snap back to 0 fires nothing";
-  w.slide("Level/ControlPanel/Lever", {0, -2.3f});
+  w.slide("Level1/ControlPanel/Lever", {0, -2.3f});
   EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 1);
   EXPECT_FALSE(lever->isEnabled);
   EXPECT_FALSE(w.level()->views[9]->isEnabled);
@@ -348,8 +348,8 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   EXPECT_FALSE(w.level()->inCutScene);
   EXPECT_TRUE(w.ambience("ambienceNature2"));
   EXPECT_FALSE(w.ambience("underwaterAmbience"));
-  EXPECT_LT(w.find("Level/ControlRoom/Sea")->localPosition().y, -4.9f);
-  EXPECT_FLOAT_EQ(w.find("Level/Cabin/Sea")->localPosition().y, -7.49f);
+  EXPECT_LT(w.find("Level1/ControlRoom/Sea")->localPosition().y, -4.9f);
+  EXPECT_FLOAT_EQ(w.find("Level1/Cabin/Sea")->localPosition().y, -7.49f);
 }
 
 TEST(Level1, TheAlarmRepeatsUntilTheDrainAndThenStopsForGood) {
@@ -381,32 +381,32 @@ TEST(Level1, TheWrenchAndTheCraneEachFireOnce) {
   Give(w, "Bolt1");
   Open(w, 7);
   // The bolt only fits once the wheel is on.
-  EXPECT_FALSE(w.get<mw::Touchable>("Level/SubmarineShaft/BoltTarget")->isEnabled);
+  EXPECT_FALSE(w.get<mw::Touchable>("Level1/SubmarineShaft/BoltTarget")->isEnabled);
   ASSERT_TRUE(w.tapItem("Valve1"));
-  ASSERT_TRUE(w.tap("Level/SubmarineShaft/ValveTarget"));
+  ASSERT_TRUE(w.tap("Level1/SubmarineShaft/ValveTarget"));
   w.wait(1);
   EXPECT_EQ(events.count[VE::LEVEL1_VALVE_PUT], 1);
   ASSERT_TRUE(w.tapItem("Bolt1"));
-  ASSERT_TRUE(w.tap("Level/SubmarineShaft/BoltTarget"));
+  ASSERT_TRUE(w.tap("Level1/SubmarineShaft/BoltTarget"));
   w.wait(1);
   EXPECT_EQ(events.count[VE::LEVEL1_BOLT_PUT], 1);
-  auto* crane = w.get<mw::Rotator>("Level/SubmarineShaft/Crane");
+  auto* crane = w.get<mw::Rotator>("Level1/SubmarineShaft/Crane");
   EXPECT_FALSE(crane->isEnabled);
-  w.turn("Level/SubmarineShaft/BoltGroup/Wrench", -400, 3);
+  w.turn("Level1/SubmarineShaft/BoltGroup/Wrench", -400, 3);
   w.wait(1.5f);
   EXPECT_EQ(events.count[VE::LEVEL1_BOLT_SCREWED], 1);
   EXPECT_TRUE(crane->isEnabled);
   EXPECT_FLOAT_EQ(crane->targetAngle, 20);
-  w.turn("Level/SubmarineShaft/Crane", 300, 3);
+  w.turn("Level1/SubmarineShaft/Crane", 300, 3);
   w.wait(1.5f);  // the wheel eases after the finger
   EXPECT_EQ(events.count[VE::LEVEL1_HATCH_OPENED], 1);
   EXPECT_FALSE(crane->isEnabled);
-  EXPECT_NEAR(w.find("Level/SubmarineShaft/Holder1")->localRotation(), 180 * std::min(1.0f, crane->currentProgress), 1);
+  EXPECT_NEAR(w.find("Level1/SubmarineShaft/Holder1")->localRotation(), 180 * std::min(1.0f, crane->currentProgress), 1);
   // The crane keeps reporting its angle as it settles; nothing fires again.
   w.wait(3);
   EXPECT_EQ(events.count[VE::LEVEL1_BOLT_SCREWED], 1);
   EXPECT_EQ(events.count[VE::LEVEL1_HATCH_OPENED], 1);
-  EXPECT_TRUE(w.get<mw::Touchable>("Level/SubmarineShaft/Exit")->isEnabled);
+  EXPECT_TRUE(w.get<mw::Touchable>("Level1/SubmarineShaft/Exit")->isEnabled);
 }
 
 TEST(Level1, ThePillowViewClosesForGoodOnceTheKeyIsTaken) {
@@ -415,21 +415,21 @@ TEST(Level1, ThePillowViewClosesForGoodOnceTheKeyIsTaken) {
   FreePlay(w);
   Open(w, 2);
   Open(w, 5);
-  ASSERT_TRUE(w.tap("Level/Pillow/BunkPillow"));
+  ASSERT_TRUE(w.tap("Level1/Pillow/BunkPillow"));
   w.wait(0.8f);
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   w.wait(0.3f);
   EXPECT_TRUE(w.level()->views[5]->isEnabled) << "the key is still there";
-  ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
+  ASSERT_TRUE(w.tap("Level1/Cabin/PillowInteractable"));
   w.wait(0.3f);
   ASSERT_EQ(w.view(), 5);
-  ASSERT_TRUE(w.tap("Level/Pillow/Key"));
+  ASSERT_TRUE(w.tap("Level1/Pillow/Key"));
   w.wait(1.2f);
   EXPECT_TRUE(w.has("Key1"));
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   w.wait(0.3f);
   EXPECT_FALSE(w.level()->views[5]->isEnabled);
-  ASSERT_TRUE(w.tap("Level/Cabin/PillowInteractable"));
+  ASSERT_TRUE(w.tap("Level1/Cabin/PillowInteractable"));
   w.wait(0.3f);
   EXPECT_EQ(w.view(), 2);
 }
@@ -439,15 +439,15 @@ TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
   ASSERT_TRUE(w.loaded);
   StoryEvents events;
   FreePlay(w);
-  w.get<mw::Slider>("Level/Locker/Shirt1")->Enable(true);
+  w.get<mw::Slider>("Level1/Locker/Shirt1")->Enable(true);
   Open(w, 2);
   Open(w, 4);
-  w.slide("Level/Locker/Shirt1", {-0.8f, 0});
+  w.slide("Level1/Locker/Shirt1", {-0.8f, 0});
   EXPECT_EQ(events.count[VE::LEVEL1_YELLOW_SHIRT_MOVED], 0);
-  w.slide("Level/Locker/Shirt1", {-3.0f, 0.2f});
+  w.slide("Level1/Locker/Shirt1", {-3.0f, 0.2f});
   EXPECT_EQ(events.count[VE::LEVEL1_YELLOW_SHIRT_MOVED], 1);
-  EXPECT_TRUE(w.get<mw::Slider>("Level/Locker/Shirt2")->isEnabled);
-  EXPECT_FLOAT_EQ(w.find("Level/Cabin/Shirt1")->localPosition().x, -1.11f);
+  EXPECT_TRUE(w.get<mw::Slider>("Level1/Locker/Shirt2")->isEnabled);
+  EXPECT_FLOAT_EQ(w.find("Level1/Cabin/Shirt1")->localPosition().x, -1.11f);
 }
 
 }  // namespace

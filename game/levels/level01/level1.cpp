@@ -51,6 +51,8 @@ void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Comp
 
 void Level1::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
   Level::HandleViewEvent(type, view, data);
+  // One line per step of the story, for walkthroughs and bug reports (the shark's peeks are scenery).
+  if (type != VE::LEVEL1_SHARK_PEEK) eng::log("Level1: " + std::string(EventManager::NameOf(type)));
   auto& scheduler = world().scheduler();
   switch (type) {
     case VE::LEVEL1_WATER_LOWERED:
