@@ -25,30 +25,30 @@ int32_t readLe(const Uint8* p, int bytes) {
   return static_cast<int32_t>(v);
 }
 
-ClipDecodeResult convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 len, std::string name) {
-  const int bytesPerSample = SDL_AUDIO_BITSIZE(spec.format) / 8;
+ClipDecodeResult convert(const SDL_AudioSpec& wav, const Uint8* data, Uint32 len, std::string name) {
+  const int bytesPerSample = SDL_AUDIO_BITSIZE(wav.format) / 8;
   if (bytesPerSample <= 0) return {nullptr, "unsupported sample format"};
-  if (spec.channels != 1 && spec.channels != 2)
-    return {nullptr, "unsupported channel count " + std::to_string(spec.channels) + " (mono or stereo only)"};
-  if (spec.freq < AudioClip::kMinSampleRate || spec.freq > AudioClip::kMaxSampleRate)
-    return {nullptr, "unsupported sample rate " + std::to_string(spec.freq)};
-  const size_t frameBytes = static_cast<size_t>(bytesPerSample) * spec.channels;
+  if (wav.channels != 1 && wav.channels != 2)
+    return {nullptr, "unsupported channel count " + std::to_string(wav.channels) + " (mono or stereo only)"};
+  if (wav.freq < AudioClip::kMinSampleRate || wav.freq > AudioClip::kMaxSampleRate)
+    return {nullptr, "unsupported sample rate " + std::to_string(wav.freq)};
+  const size_t frameBytes = static_cast<size_t>(bytesPerSample) * wav.channels;
   const size_t frames = len / frameBytes;
   if (frames == 0) return {nullptr, "no audio data"};
-  const size_t count = frames * spec.channels;
+  const size_t count = frames * wav.channels;
 
-  if (spec.format == AUDIO_S16LSB || spec.format == AUDIO_S16MSB) {
+  if (wav.format == AUDIO_S16LSB || wav.format == AUDIO_S16MSB) {
     std::vector<int16_t> out(count);
     for (size_t i = 0; i < count; ++i) {
       const Uint8* p = data + 2 * i;
-      uint16_t u = spec.format == AUDIO_S16LSB ? (p[0] | (p[1] << 8)) : ((p[0] << 8) | p[1]);
+      uint16_t u = wav.format == AUDIO_S16LSB ? (p[0] | (p[1] << 8)) : ((p[0] << 8) | p[1]);
       out[i] = static_cast<int16_t>(u);
     }
-    return {AudioClip::fromInt16(std::move(out), spec.channels, spec.freq, std::move(name)), {}};
+    return {AudioClip::fromInt16(std::move(out), wav.channels, wav.freq, std::move(name)), {}};
   }
 
   std::vector<float> out(count);
-  switch (spec.format) {
+  switch (wav.format) {
     case AUDIO_U8:
       for (size_t i = 0; i < count; ++i) out[i] = (static_cast<int>(data[i]) - 128) / 128.0f;
       break;
@@ -70,7 +70,7 @@ ClipDecodeResult convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 le
     default:
       return {nullptr, "unsupported sample format"};
   }
-  return {AudioClip::fromFloat(std::move(out), spec.channels, spec.freq, std::move(name)), {}};
+  return {AudioClip::fromFloat(std::move(out), wav.channels, wav.freq, std::move(name)), {}};
 }
 
 }  // namespace
@@ -110,11 +110,11 @@ ClipDecodeResult AudioClip::decodeWav(std::string_view bytes, std::string name) 
   // The parsing itself is SDL's: it checks chunk sizes against the data and decodes the common codings.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return {nullptr, std::string("cannot read: ") + SDL_GetError()};
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return {nullptr, std::string("not a usable WAV file: ") + SDL_GetError()};
-  ClipDecodeResult result = convert(spec, buffer, length, std::move(name));
+  if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) return {nullptr, std::string("not a usable WAV file: ") + SDL_GetError()};
+  ClipDecodeResult result = convert(wav, buffer, length, std::move(name));
   SDL_FreeWAV(buffer);
   return result;
 }
