@@ -19,6 +19,7 @@
 #include "game/hints/hints.h"
 #include "game/progress/model.h"
 #include "game/progress/save_load.h"
+#include "game/scene/event_manager.h"
 #include "game/scene/level.h"
 #include "game/scene/level_ui.h"
 #include "game/services/analytics_manager.h"
@@ -32,6 +33,11 @@ namespace mw {
 
 Main* Main::instance = nullptr;
 bool Main::oneTapLevelFinish = false;
+
+namespace {
+// The progress model knows the map-piece events by number only; this hands it the bus's.
+void ModelHearsMapPiece(EventManager::MapPieceEventType type, int id) { Model::OnMapPieceEvent(static_cast<int>(type), id); }
+}  // namespace
 int Main::forcedLevel = -1;
 
 void Main::describe(eng::Fields& f) {
@@ -95,6 +101,9 @@ void Main::Init() {
   Config::Init();                                            // 7
   SaveLoad::Load();                                          // 8
   Model::Init();                                             // 9
+  // The model marks a found piece and saves on every map-piece event; once, however often Init runs.
+  EventManager::OnMapPieceEvent.Unsubscribe<&ModelHearsMapPiece>();
+  EventManager::OnMapPieceEvent.Subscribe<&ModelHearsMapPiece>();
   Haptics::Init();                                           // 10
   Sounds::Load();                                            // 11
   CameraManager::Init(mainCamera);                           // 12

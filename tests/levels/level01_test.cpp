@@ -7,9 +7,19 @@
 #include "game/scene/rotator.h"
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
+#include "game/scene/character.h"
 #include <map>
 #include "engine/render/sprite.h"
 #include "tests/levels/level01_fixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "game/progress/game_data.h"
+#include "game/progress/save_load.h"
 
 namespace {
 
@@ -347,6 +357,9 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   w.wait(9);
   EXPECT_FALSE(w.level()->inCutScene);
   EXPECT_TRUE(w.ambience("ambienceNature2"));
+  // The girl in the room cheers although the surfacing began while she was off screen.
+  EXPECT_EQ(w.get<eng::Sprite>("Level1/ControlRoom/Girl")->picture, "Level1/Common/GirlCheer");
+  EXPECT_EQ(w.get<mw::Character>("Level1/ControlRoom/Girl")->state, 1);
   EXPECT_FALSE(w.ambience("underwaterAmbience"));
   EXPECT_LT(w.find("Level1/ControlRoom/Sea")->localPosition().y, -4.9f);
   EXPECT_FLOAT_EQ(w.find("Level1/Cabin/Sea")->localPosition().y, -7.49f);
@@ -448,6 +461,84 @@ TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
   EXPECT_EQ(events.count[VE::LEVEL1_YELLOW_SHIRT_MOVED], 1);
   EXPECT_TRUE(w.get<mw::Slider>("Level1/Locker/Shirt2")->isEnabled);
   EXPECT_FLOAT_EQ(w.find("Level1/Cabin/Shirt1")->localPosition().x, -1.11f);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the built game headless on a data folder with one of the walkthrough scripts.
+GameRun RunScript(const fs::path& data, const std::string& script, const std::string& extra = "") {
+  const std::string path = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/" + script;
+  const std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' " + extra +
+                          " --script '" + path + "' 2>&1";
+  GameRun run;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
+  const int status = pclose(p);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  return run;
+}
+
+struct DataFolder {
+  mwtest::TempDir dir;
+  const fs::path& path() const { return dir.path(); }
+  std::optional<mw::GameData> Saved() const {
+    std::ifstream in(path() / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = mw::DeserializeGameData(bytes);
+    if (auto* d = std::get_if<mw::GameData>(&read)) return *d;
+    return std::nullopt;
+  }
+};
+
+TEST(Level1Walkthrough, FirstPlayUnderTheTutorialToTheExit) {
+  DataFolder data;
+  GameRun run = RunScript(data.path(), "level01.script", "--size 640x360 --level 1");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Tutorial complete"), std::string::npos);
+  auto saved = data.Saved();
+  ASSERT_TRUE(saved) << "completing the level saves progress";
+  EXPECT_EQ(saved->lastCompleteLevel, 1);
+  EXPECT_TRUE(saved->unlockedPieces[mw::Model::piecesOrder[1]]) << "the map piece from under the red shirt";
+}
+
+TEST(Level1Walkthrough, ReplayWithTheMapPieceAlreadyFound) {
+  DataFolder data;
+  mw::GameData record;
+  record.lastCompleteLevel = 1;
+  record.unlockedPieces[mw::Model::piecesOrder[1]] = true;
+  {
+    const auto bytes = mw::SerializeGameData(record);
+    std::ofstream out(data.path() / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  GameRun run = RunScript(data.path(), "level01_replay.script", "--size 640x360 --level 1");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("Tutorial step 8"), std::string::npos) << "no shirt step on a replay";
+  EXPECT_EQ(run.output.find("Tutorial step 12"), std::string::npos) << "no map step on a replay";
+  EXPECT_NE(run.output.find("LevelComplete_1"), std::string::npos);
+}
+
+TEST(IntroWalkthrough, AFreshDataFolderStartsWithTheIntroAndItPlaysOrSkipsToTheStartScreen) {
+  for (const char* script : {"intro.script", "intro_skip.script"}) {
+    SCOPED_TRACE(script);
+    DataFolder data;
+    GameRun run = RunScript(data.path(), script, "--size 640x360");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("GotoLevel 0"), std::string::npos);
+  }
 }
 
 }  // namespace

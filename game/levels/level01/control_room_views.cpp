@@ -89,7 +89,11 @@ void ControlRoomView::Drain() {
 
 void ControlRoomView::Surface() {
   Show(bubbles, false);
-  if (girl) girl->setEnabled(false);
+  if (girl) {
+    girl->Stop();
+    // She talks about the surface from now on, as on the control panel.
+    if (auto* character = girl->object().getComponent<Character>()) character->SetState(1);
+  }
   level1::SetLocalXY(lever, LEVER_PULLED);
   FadeTo(expression1, 0, 0.3f, 1.5f);
   FadeTo(expression2, 1, 0.3f, 1.5f);
@@ -150,7 +154,7 @@ void ControlPanelView::ReceiveComponentEvent(BaseComponent* component, BaseCompo
   EventManager::FireViewEvent(VE::LEVEL1_SUBMARINE_RAISED, this);
   if (lever) lever->Enable(false);
   if (girl) {
-    if (auto* animator = girl->object().getComponent<GirlAnimator>()) animator->setEnabled(false);
+    if (auto* animator = girl->object().getComponent<GirlAnimator>()) animator->Stop();
     girl->SetState(1);
   }
   FadeTo(expression1, 0, 0.3f, 1.5f);

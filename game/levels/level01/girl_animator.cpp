@@ -16,8 +16,10 @@ void GirlAnimator::describe(eng::Fields& f) {
 }
 
 void GirlAnimator::awake() {
+  // awake runs when she is first on screen, before any frame moves her.
   restPosition_ = object().localPosition();
   restRotation_ = object().localRotation();
+  rested_ = true;
 }
 
 void GirlAnimator::update() {
@@ -30,11 +32,19 @@ void GirlAnimator::update() {
   object().setLocalRotation(restRotation_ + sway * std::sin(phase_ * 3.14159265f * 2 + 1.2f));
 }
 
-void GirlAnimator::onDisable() {
+void GirlAnimator::onDisable() { Rest(); }
+
+void GirlAnimator::Rest() {
+  // Off screen or switched off: she stands where the scene put her.
+  if (!rested_) return;
   object().setLocalPosition(restPosition_);
   object().setLocalRotation(restRotation_);
-  // Only a deliberate stop changes her pose; a level going away behind the menus must not.
-  if (enabled() || cheerPicture.empty()) return;
+}
+
+void GirlAnimator::Stop() {
+  setEnabled(false);
+  Rest();
+  if (cheerPicture.empty()) return;
   if (auto* sprite = object().getComponent<eng::Sprite>()) sprite->picture = cheerPicture;
 }
 

@@ -23,9 +23,14 @@ class GirlAnimator : public eng::Component {
   void awake() override;
   void update() override;
   void onDisable() override;
+  // Switches the animation off for good and leaves her cheering; works whether or not she is on screen.
+  void Stop();
 
  private:
+  void Rest();
+
   eng::Vec3 restPosition_{};
+  bool rested_ = false;
   float restRotation_ = 0;
   float phase_ = 0;
 };
