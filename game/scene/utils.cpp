@@ -234,4 +234,12 @@ eng::TweenHandle Utils::PunchScale(Object* target, Vec3 punch, float time, int v
       punch, time, vibrato, elasticity);
 }
 
+void Utils::Show(eng::Object* target, bool flag) {
+  if (target) target->setActive(flag);
+}
+
+void Utils::Show(const std::vector<eng::Object*>& targets, bool flag) {
+  for (eng::Object* o : targets) Show(o, flag);
+}
+
 }  // namespace mw

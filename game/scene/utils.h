@@ -2,6 +2,7 @@
 // a segment intersection test, and the small object tweens (move, scale, turn, fade) the framework's
 // animations are made of. Object tweens are keyed by the object, so they die with it.
 #pragma once
+#include <vector>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,9 @@ class Utils {
 
   // Milliseconds since 1970-01-01 00:00 UTC.
   static double Now();
+  // Shows or hides objects; missing ones are skipped, as scene wiring may leave a slot empty.
+  static void Show(eng::Object* target, bool flag);
+  static void Show(const std::vector<eng::Object*>& targets, bool flag);
   // Tweens the target's opacity (its sprites, or the whole HUD object) to alpha, ease-out cubic.
   static eng::TweenHandle Fade(eng::Object* target, float alpha = 0, float time = 0.6f, float delay = 0);
   // Disables the target's box collider, if it has one.

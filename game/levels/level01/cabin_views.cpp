@@ -14,7 +14,6 @@ namespace mw {
 using VE = EventManager::ViewEventType;
 using CE = BaseComponent::ComponentEventType;
 using level1::FadeTo;
-using level1::Show;
 
 // --- CabinBedsView ---
 
@@ -40,8 +39,8 @@ void CabinBedsView::HandleViewEvent(EventManager::ViewEventType type, View* view
     case VE::LEVEL1_SUBMARINE_RAISED: level1::BackgroundDown(background); break;
     case VE::LEVEL1_CABIN_BEDS_DOOR_OPENED: level1::SetLocalXY(door, DOOR_OPENED); break;
     case VE::LEVEL1_LOCKER_OPENED:
-      Show(doorClosed, false);
-      Show(doorOpened, true);
+      Utils::Show(doorClosed, false);
+      Utils::Show(doorOpened, true);
       break;
     case VE::LEVEL1_YELLOW_SHIRT_MOVED: level1::SetLocalXY(shirt1, SHIRT1_MOVED); break;
     case VE::LEVEL1_RED_SHIRT_MOVED: level1::SetLocalXY(shirt2, SHIRT2_MOVED); break;

@@ -19,7 +19,6 @@ using CE = BaseComponent::ComponentEventType;
 using eng::Ease;
 using level1::FadeTo;
 using level1::MoveTo;
-using level1::Show;
 
 // --- ControlRoomView ---
 
@@ -73,8 +72,8 @@ void ControlRoomView::HandleViewEvent(EventManager::ViewEventType type, View* vi
 void ControlRoomView::StopLeak() {
   if (periscopeInteractable) periscopeInteractable->Enable(false);
   if (ventsInteractable) ventsInteractable->Enable(true);
-  Show(tape, true);
-  Show(waterLeak, false);
+  Utils::Show(tape, true);
+  Utils::Show(waterLeak, false);
   world().scheduler().invoke(this, "Drain", 1.5f, [this] { Drain(); });
 }
 
@@ -88,7 +87,7 @@ void ControlRoomView::Drain() {
 }
 
 void ControlRoomView::Surface() {
-  Show(bubbles, false);
+  Utils::Show(bubbles, false);
   if (girl) {
     girl->Stop();
     // She talks about the surface from now on, as on the control panel.
@@ -141,7 +140,7 @@ void ControlPanelView::HandleViewEvent(EventManager::ViewEventType type, View* v
       lever->snapPositions = {0, 1};
       lever->hintEnabled = true;
     }
-    Show(water, false);
+    Utils::Show(water, false);
   } else if (type == VE::LEVEL1_SUBMARINE_RAISED) {
     // Its own reaction runs with the lever's snap below.
   }
@@ -163,13 +162,13 @@ void ControlPanelView::ReceiveComponentEvent(BaseComponent* component, BaseCompo
 }
 
 void ControlPanelView::ShowSurface() {
-  Show(bubbles, false);
-  Show(seaweed, false);
+  Utils::Show(bubbles, false);
+  Utils::Show(seaweed, false);
   level1::BackgroundDown(background);
-  Show(submarine1, false);
-  Show(wave1, false);
-  Show(submarine2, true);
-  Show(wave2, true);
+  Utils::Show(submarine1, false);
+  Utils::Show(wave1, false);
+  Utils::Show(submarine2, true);
+  Utils::Show(wave2, true);
   level1::Bob(background, -5.47f, -5.57f);
 }
 
@@ -199,11 +198,11 @@ void PeriscopeView::ReceiveComponentEvent(BaseComponent* component, BaseComponen
     if (evt == CE::Action) {
       EventManager::FireViewEvent(VE::LEVEL1_WATER_LOWERED, this);
     } else if (evt == CE::ActionComplete) {
-      Show(waterLeak, false);
+      Utils::Show(waterLeak, false);
       world().scheduler().invoke(this, "LeakStopped", 1.5f, [this] {
         level1::StopGlow(lamp);
-        Show(lampGlow, false);
-        Show(water, false);
+        Utils::Show(lampGlow, false);
+        Utils::Show(water, false);
       });
     }
   } else if (id == DOOR && evt == CE::Snap && component->progress == 1) {

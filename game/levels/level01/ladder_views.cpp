@@ -18,7 +18,6 @@ using CE = BaseComponent::ComponentEventType;
 using eng::Ease;
 using level1::FadeTo;
 using level1::MoveTo;
-using level1::Show;
 
 namespace {
 eng::Object* At(const std::vector<eng::Object*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
@@ -65,8 +64,8 @@ void LadderRoomView::HandleViewEvent(EventManager::ViewEventType type, View* vie
     case VE::LEVEL1_SUBMARINE_RAISED: level1::BackgroundDown(background); break;
     case VE::LEVEL1_LADDER_ROOM_DOOR_OPENED: level1::SetLocalXY(door, DOOR_OPENED); break;
     case VE::LEVEL1_CABIN_BEDS_DOOR_OPENED: level1::SetLocalXY(door2, DOOR2_OPENED); break;
-    case VE::LEVEL1_VALVE_PUT: Show(valve, true); break;
-    case VE::LEVEL1_BOLT_PUT: Show(bolt, true); break;
+    case VE::LEVEL1_VALVE_PUT: Utils::Show(valve, true); break;
+    case VE::LEVEL1_BOLT_PUT: Utils::Show(bolt, true); break;
     case VE::LEVEL1_BOLT_SCREWED: level1::SetLocalXY(bolt, BOLT_SCREWED); break;
     case VE::LEVEL1_HATCH_OPENED: OpenHatch(); break;
     default: break;
@@ -76,8 +75,8 @@ void LadderRoomView::HandleViewEvent(EventManager::ViewEventType type, View* vie
 void LadderRoomView::OpenHatch() {
   for (size_t i : {0u, 1u})
     if (eng::Object* lock = At(shaftLocks, i)) lock->setLocalRotation(lock->localRotation() + 180);
-  Show(At(shaftLocks, 2), false);
-  Show(At(shaftLocks, 3), false);
+  Utils::Show(At(shaftLocks, 2), false);
+  Utils::Show(At(shaftLocks, 3), false);
   world().scheduler().invoke(this, "HatchOpens", 1, [this] {
     Sounds::Play("metalDoorOpen", 1);
     FadeTo(valve, 0, 0.3f);
@@ -102,7 +101,7 @@ void ShaftLadderView::HandleViewEvent(EventManager::ViewEventType type, View* vi
     case VE::LEVEL1_WATER_LOWERED: level1::StopGlow(lampGlow); break;
     case VE::LEVEL1_SUBMARINE_RAISED: level1::BackgroundDown(background); break;
     case VE::LEVEL1_LADDER_ROOM_DOOR_OPENED: level1::SetLocalXY(door, DOOR_OPENED); break;
-    case VE::LEVEL1_HATCH_OPENED: Show(lidOpened, true); break;
+    case VE::LEVEL1_HATCH_OPENED: Utils::Show(lidOpened, true); break;
     default: break;
   }
 }
@@ -182,8 +181,8 @@ void SubmarineShaftView::CraneTurned() {
 
 void SubmarineShaftView::OpenHatch() {
   if (crane) crane->object().setActive(false);
-  Show(lid, false);
-  Show(bolt, false);
+  Utils::Show(lid, false);
+  Utils::Show(bolt, false);
   if (exit) exit->Enable(true);
 }
 

@@ -14,9 +14,6 @@ void SetLocalXY(eng::Object* o, eng::Vec2 p) {
 
 void BackgroundDown(eng::Object* background) { SetLocalXY(background, BACKGROUND_DOWN); }
 
-void Show(eng::Object* o, bool flag) {
-  if (o) o->setActive(flag);
-}
 
 eng::TweenHandle MoveTo(eng::Object* o, eng::Vec2 to, float time, eng::Ease ease, float delay) {
   if (!o) return {};

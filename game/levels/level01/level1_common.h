@@ -1,6 +1,7 @@
 // Small pieces the Level 1 views share: moving the sea scenery down after surfacing, timed moves and
 // fades of scene objects, the endless bobbing on the waves, and switching the alarm lights off.
 #pragma once
+#include "game/scene/utils.h"
 #include <functional>
 
 #include "engine/core/math.h"
@@ -24,7 +25,6 @@ inline constexpr eng::Vec2 BACKGROUND_DOWN{0, -7.49f};
 // Places the object at a local (x, y), keeping its drawing depth.
 void SetLocalXY(eng::Object* o, eng::Vec2 p);
 void BackgroundDown(eng::Object* background);
-void Show(eng::Object* o, bool flag);
 // Moves to a local (x, y) (depth kept) after `delay`, with the ease; a dead handle for a missing object.
 eng::TweenHandle MoveTo(eng::Object* o, eng::Vec2 to, float time, eng::Ease ease, float delay = 0);
 // Fades the object's pictures after `delay`; fading in a hidden object shows it from transparent.

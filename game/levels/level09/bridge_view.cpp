@@ -11,14 +11,6 @@ namespace mw {
 
 using VE = EventManager::ViewEventType;
 
-namespace {
-void Show(eng::Object* o, bool flag) {
-  if (o) o->setActive(flag);
-}
-void Show(const std::vector<eng::Object*>& list, bool flag) {
-  for (auto* o : list) Show(o, flag);
-}
-}  // namespace
 
 void BridgeView::describe(eng::Fields& f) {
   View::describe(f);
@@ -62,15 +54,15 @@ void BridgeView::HandleViewEvent(EventManager::ViewEventType type, View* view, c
   View::HandleViewEvent(type, view, data);
   switch (type) {
     case VE::LEVEL9_SHAFT_OPENED:
-      Show(latchParts, false);
-      Show(openedShaft, true);
+      Utils::Show(latchParts, false);
+      Utils::Show(openedShaft, true);
       break;
     case VE::LEVEL9_HOSE_REPLACED:
-      Show(newHose, true);
+      Utils::Show(newHose, true);
       break;
     case VE::LEVEL9_BRACKETS_PUT:
-      Show(brackets, true);
-      Show(steam, false);
+      Utils::Show(brackets, true);
+      Utils::Show(steam, false);
       break;
     case VE::LEVEL9_ENGINE_FIXED:
       StartCar();
@@ -79,10 +71,10 @@ void BridgeView::HandleViewEvent(EventManager::ViewEventType type, View* view, c
       CardUsed();
       break;
     case VE::LEVEL9_GREEN_ROTATOR_PUT:
-      Show(greenRotator, true);
+      Utils::Show(greenRotator, true);
       break;
     case VE::LEVEL9_BLUE_ROTATOR_PUT:
-      Show(blueRotator, true);
+      Utils::Show(blueRotator, true);
       break;
     default:
       break;
@@ -96,17 +88,17 @@ void BridgeView::HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* p
 }
 
 void BridgeView::StartCar() {
-  Show(carSmoke, true);
+  Utils::Show(carSmoke, true);
   ShakeCar(car, briefcase, carShakeAmount);
   world().scheduler().invoke(this, "ShowRunningCar", 2, [this] { ShowRunningCar(); });
 }
 
 void BridgeView::ShowRunningCar() {
-  Show(engineParts, false);
-  Show(closedLid, true);
-  Show(pose1, false);
-  Show(pose2, true);
-  Show(headlights, true);
+  Utils::Show(engineParts, false);
+  Utils::Show(closedLid, true);
+  Utils::Show(pose1, false);
+  Utils::Show(pose2, true);
+  Utils::Show(headlights, true);
   if (engineInteractable) engineInteractable->Enable(false);
   if (eng::Object* c = card2_.get()) {
     c->setActive(true);
@@ -120,7 +112,7 @@ void BridgeView::ShowRunningCar() {
 
 void BridgeView::CardUsed() {
   if (controlInteractable) controlInteractable->Enable(false);
-  Show(card, true);
+  Utils::Show(card, true);
   if (greenSign) greenSign->Activate(true, 0.3f, 6);
   if (redSign) redSign->Stop();
   world().scheduler().invoke(this, "ExtendBridge", BRIDGE_DELAY, [this] { ExtendBridge(); });
@@ -135,10 +127,10 @@ void BridgeView::ExtendBridge() {
 }
 
 void BridgeView::OpenGates() {
-  Show(closedGates, false);
-  Show(greenRotator, false);
-  Show(blueRotator, false);
-  Show(openDoors, true);
+  Utils::Show(closedGates, false);
+  Utils::Show(greenRotator, false);
+  Utils::Show(blueRotator, false);
+  Utils::Show(openDoors, true);
 }
 
 }  // namespace mw

@@ -12,14 +12,6 @@ namespace mw {
 
 using VE = EventManager::ViewEventType;
 
-namespace {
-void Show(eng::Object* o, bool flag) {
-  if (o) o->setActive(flag);
-}
-void Show(const std::vector<eng::Object*>& list, bool flag) {
-  for (auto* o : list) Show(o, flag);
-}
-}  // namespace
 
 void BrokenCarView::describe(eng::Fields& f) {
   View::describe(f);
@@ -60,28 +52,28 @@ void BrokenCarView::HandleViewEvent(EventManager::ViewEventType type, View* view
   View::HandleViewEvent(type, view, data);
   switch (type) {
     case VE::LEVEL9_SHAFT_OPENED:
-      Show(cageOpened, true);
+      Utils::Show(cageOpened, true);
       break;
     case VE::LEVEL9_HOSE_REPLACED:
-      Show(newHose, true);
+      Utils::Show(newHose, true);
       hoseDone = true;
       TestCar();
       break;
     case VE::LEVEL9_BRACKETS_PUT:
-      Show(brackets, true);
-      Show(smoke, false);
+      Utils::Show(brackets, true);
+      Utils::Show(smoke, false);
       bracketsDone = true;
       TestCar();
       break;
     case VE::LEVEL9_CARD_USED:
-      Show(road, true);
-      Show(spears, false);
+      Utils::Show(road, true);
+      Utils::Show(spears, false);
       break;
     case VE::LEVEL9_GREEN_ROTATOR_PUT:
-      Show(greenRotator, true);
+      Utils::Show(greenRotator, true);
       break;
     case VE::LEVEL9_BLUE_ROTATOR_PUT:
-      Show(blueRotator, true);
+      Utils::Show(blueRotator, true);
       break;
     default:
       break;
@@ -96,10 +88,10 @@ void BrokenCarView::HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle
     TestCar();
   } else if (puzzle->id == MARBLE_LOCK_VIEW) {
     world().scheduler().invoke(this, "OpenGates", 1, [this] {
-      Show(closedGates, false);
-      Show(greenRotator, false);
-      Show(blueRotator, false);
-      Show(openDoors, true);
+      Utils::Show(closedGates, false);
+      Utils::Show(greenRotator, false);
+      Utils::Show(blueRotator, false);
+      Utils::Show(openDoors, true);
     });
   }
 }
@@ -133,12 +125,12 @@ void BrokenCarView::LidShut() {
   Sounds::AddAmbienceMusic("carEngine", 0.4f);
   Touchable* c = card_.get();
   if (c) c->object().setLocalScale({0.01f, 0.01f, 0.01f});
-  Show(carSmoke, true);
+  Utils::Show(carSmoke, true);
   ShakeCar(car, briefcase, carShakeAmount);
   for (auto* light : headlights)
     if (light) Utils::FadeTo(light, 1, FADE_TIME);
-  Show(pose1, false);
-  Show(pose2, true);
+  Utils::Show(pose1, false);
+  Utils::Show(pose2, true);
   if (c) {
     eng::Object* o = &c->object();
     eng::Weak<eng::Object> w(o);
@@ -159,7 +151,7 @@ void BrokenCarView::LidShut() {
 
 void BrokenCarView::SetGirlState(int state) {
   if (girl) girl->SetState(state);
-  for (size_t i = 0; i < faces.size(); ++i) Show(faces[i], static_cast<int>(i) == state);
+  for (size_t i = 0; i < faces.size(); ++i) Utils::Show(faces[i], static_cast<int>(i) == state);
 }
 
 }  // namespace mw
