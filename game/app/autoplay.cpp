@@ -207,22 +207,51 @@ bool Autoplay::act() {
     return false;
   }
   LevelUI* ui = LevelUI::instance;
-  if (ui && ui->infoBox && ui->infoBox->shown && ui->infoBox->button && ui->infoBox->button->activeInHierarchy()) {
-    lastAction_ = "dismiss story text";
-    return tapObject(ui->infoBox->button);
+  if (InfoBox* box = ui ? ui->infoBox : nullptr;
+      box && box->shown && box->button && box->button->activeInHierarchy() && box->tapEnabled() &&
+      box->shows() != readBox_) {
+    // A tap completes a text still typing; the next one closes it. A box that stays after it has been
+    // read waits for something else (the tutorial's back-button step does), so it is tapped only once.
+    lastAction_ = box->writing() ? "complete story text" : "dismiss story text";
+    if (!box->writing()) readBox_ = box->shows();
+    return tapObject(box->button);
   }
   if (ui && ui->textBox && ui->textBox->shown && usable(ui->textBox->button)) {
     lastAction_ = "dismiss message";
     return tapObject(&ui->textBox->button->object());
   }
   if (level->hint) return followHint();
+  if (followGuidance()) return true;
   if (ui && ui->helpButton && ui->helpButton->activeInHierarchy()) {
     auto* b = ui->helpButton->getComponent<eng::HudButton>();
-    if (b && !b->interactable) return false;
-    lastAction_ = "ask for a hint";
-    return tapObject(ui->helpButton);
+    if (b && b->interactable) {
+      lastAction_ = "ask for a hint";
+      return tapObject(ui->helpButton);
+    }
+  }
+  // No hints to ask for and nothing pointed at: the way on is back out of this view.
+  if (ui && ui->backButton && ui->backButton->activeInHierarchy() && usable(ui->backBtn)) {
+    lastAction_ = "go back";
+    return tapObject(ui->backButton);
   }
   return false;
+}
+
+bool Autoplay::followGuidance() {
+  // The level's own guidance, as the tutorial gives it: an item in the bar to take up, then the component
+  // in focus to act on (with the taken item, when there is one).
+  if (Inventory* inv = Inventory::instance; inv && !inv->itemOnFocus.empty() &&
+                                            inv->GetSelectedItemType() != inv->itemOnFocus) {
+    if (InventoryItem* item = inv->GetItemOfType(inv->itemOnFocus)) {
+      lastAction_ = "take item in focus " + inv->itemOnFocus;
+      return tapObject(&item->object());
+    }
+  }
+  BaseComponent* c = Level::instance ? Level::instance->ComponentInFocus() : nullptr;
+  if (!c || !c->object().activeInHierarchy()) return false;
+  if (dragControl(c->object())) return true;
+  lastAction_ = "tap in focus " + c->object().path();
+  return tapObject(&c->object());
 }
 
 std::optional<int> Autoplay::beforeFrame() {

@@ -1,7 +1,8 @@
 // Plays the running level the way a player who always presses the hint button would: ask for a hint,
 // follow it through real input (tap the thing it points at, select and use the item, combine two items,
 // drag a control towards the end it has not reached, turn a dial towards its far limit), skip a puzzle
-// through the hints window when that is offered, and dismiss texts and windows on the way.
+// through the hints window when that is offered, and dismiss texts and windows on the way. Where the level
+// guides the player itself (the tutorial points at one thing and keeps the hints away), it follows that.
 #pragma once
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ class Autoplay {
   bool tapObject(const eng::Object* o);
   void drag(eng::Vec2 from, eng::Vec2 to, float seconds);
   bool followHint();
+  bool followGuidance();
   bool dragControl(eng::Object& target);
   std::string progressSignature() const;
 
@@ -46,6 +48,7 @@ class Autoplay {
   int idleFrames_ = 0;
   int doneFrames_ = -1;
   int sameSignature_ = 0;
+  int readBox_ = -1;  // the info box showing already read to its end and tapped
   std::string lastSignature_;
   std::string lastAction_;
 };

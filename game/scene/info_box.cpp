@@ -49,6 +49,7 @@ void InfoBox::Show(const std::string& text, eng::Vec3 position, bool tapClose, b
   eng::Scheduler& scheduler = world().scheduler();
   if (button) button->setActive(tapClose);
   autoClose_ = autoClose;
+  ++shows_;
   box.setActive(true);
 
   StopTyping();

@@ -46,6 +46,8 @@ class InfoBox : public eng::Component {
   bool autoClose() const { return autoClose_; }
   float boxScale() const { return boxScale_; }
   const std::string& story() const { return story_; }
+  // How many times a text has been shown; tells one showing from the next when the text is the same.
+  int shows() const { return shows_; }
 
  private:
   void StartTyping(const std::string& text);
@@ -60,6 +62,7 @@ class InfoBox : public eng::Component {
   float textSpeed_ = 0.02f;  // seconds per character
   float lensRestY_ = 0;      // the lens's scene position, so an interrupted lift cannot make it drift
   int tapListener_ = 0;
+  int shows_ = 0;
   eng::TweenHandle move_;
 };
 

@@ -86,18 +86,18 @@ void Level::Init() {
   inited_ = true;
   instance = this;
   ui = LevelUI::instance;
-  if (ui) ui->HideMessage();
+  if (ui) {
+    ui->HideInfo();
+    ui->HideMessage();
+    // Before the level's own set-up, which may keep the hints away (the tutorial of Level 1 does).
+    ui->ShowHelpButton(true);
+  }
   if (Inventory::instance) Inventory::instance->Clear();
   InitLevel();
   for (View* v : views) {
     if (!v) continue;
     v->Init();
     v->level = this;
-  }
-  if (ui) {
-    ui->HideInfo();
-    ui->HideMessage();
-    ui->ShowHelpButton(true);
   }
   if (!views.empty()) OpenView(ViewId, 0);
   ActivateComponents(false);

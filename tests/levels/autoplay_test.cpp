@@ -1,5 +1,6 @@
 // Every built level can be completed by the autoplay, which only follows the hint engine (and skips
-// puzzles through the hints window), from a fresh data folder.
+// puzzles through the hints window) and, under the tutorial, what the tutorial points at, from a fresh
+// data folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ TEST_P(Autoplay, CompletesTheLevelFromAFreshDataFolder) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay, ::testing::Values(9), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay, ::testing::Values(1, 9), [](const auto& info) {
   return "Level" + std::to_string(info.param);
 });
 

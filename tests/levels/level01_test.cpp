@@ -314,6 +314,25 @@ TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
   EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlPanel/Lever"));
 }
 
+TEST(Level1Tutorial, AQuickWayBackFromTheVentKeepsTheControlPanelInFocus) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+  w.tutorial()->step = T::BAND_USED - 1;
+  w.tutorial()->StartNextStep();
+  Open(w, 11);
+  w.wait(0.6f);
+  ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
+  ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
+  // Back before the step's own focus is due: that focus must not take the control panel's away.
+  w.wait(0.15f);
+  ASSERT_TRUE(w.tap("LevelUI/BackButton"));
+  ASSERT_EQ(w.view(), 0);
+  w.wait(1);
+  EXPECT_TRUE(w.level()->ComponentInFocus() ==
+              w.get<mw::BaseComponent>("Level1/ControlRoom/ControlPanelInteractable"));
+}
+
 TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) {
   Level1World w(640, 360);
   ASSERT_TRUE(w.loaded);

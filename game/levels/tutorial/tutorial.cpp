@@ -167,6 +167,12 @@ void Tutorial::Focus() {
   FocusOn(target);
 }
 
+void Tutorial::FocusNow(BaseComponent* component) {
+  // A quick player can get here before the step's own focus is due; it must not undo this one.
+  world().scheduler().cancel(this, kFocus);
+  FocusOn(component);
+}
+
 void Tutorial::PlaceRing(BaseComponent* component) {
   eng::Object* ring = focusRing_.get();
   if (!ring) return;
@@ -251,7 +257,7 @@ void Tutorial::HandleLevelEvent(EventManager::LevelEventType type, Level*, const
   switch (data.AsInt(-1)) {
     case MAIN:
       if (step == BOLT_COLLECTED && stepInProgress)
-        FocusOn(controlView_.get());
+        FocusNow(controlView_.get());
       else if (step == BACK_BUTTON)
         FinishStep();
       break;
@@ -269,7 +275,7 @@ void Tutorial::HandleLevelEvent(EventManager::LevelEventType type, Level*, const
       break;
     case CONTROL_PANEL:
       if (step == BOLT_COLLECTED) {
-        FocusOn(lever_.get());
+        FocusNow(lever_.get());
         if (LevelUI::instance) LevelUI::instance->HideBackButton();
       }
       break;
@@ -294,6 +300,7 @@ void Tutorial::HandleViewEvent(EventManager::ViewEventType type, View*, const Va
       world().scheduler().invoke(this, kFinishStep, kLockerFinishDelay, [this] { FinishStep(); });
       break;
     case VE::LEVEL1_YELLOW_SHIRT_MOVED:
+      world().scheduler().cancel(this, kFocus);
       PlaceRing(redShirt_.get());
       if (level) level->FocusOnComponent(redShirt_.get());
       break;

@@ -118,6 +118,7 @@ class Tutorial : public eng::Component, public IComponentEventReceiver {
   void Subscribe();
   void Unsubscribe();
   void FocusOn(BaseComponent* component);
+  void FocusNow(BaseComponent* component);
   void PlaceRing(BaseComponent* component);
   void JumpTo(int nextStep);
   bool HasItem(const std::string& id) const;
