@@ -8,6 +8,8 @@
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
 #include "game/scene/character.h"
+#include "game/scene/effects/effect_tweens.h"
+#include "game/scene/effects/glow_effect.h"
 #include <map>
 #include "engine/render/sprite.h"
 #include "tests/levels/level01_fixture.h"
@@ -402,6 +404,33 @@ TEST(Level1, TheAlarmRepeatsUntilTheDrainAndThenStopsForGood) {
     w.h().frames(1);
     ASSERT_EQ(w.playing("alarmLoud"), 0);
   }
+}
+
+// The alarm lights go dark with the drain everywhere, also in rooms the player first enters afterwards
+// (the shaft ladder is not on the way to the leak).
+TEST(Level1, AfterTheDrainNoAlarmLightPulsesInAnyRoom) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  Give(w, "Tape21");
+  Open(w, 8);
+  ASSERT_TRUE(w.tapItem("Tape21"));
+  ASSERT_TRUE(w.tap("Level1/Periscope/TapeTarget"));
+  w.wait(5);  // the drain and its cut scene
+  ASSERT_FALSE(w.level()->inCutScene);
+  for (int id : {1, 2, 3, 4, 5, 6, 7}) Open(w, id);
+  w.wait(1);
+  int lights = 0;
+  for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (mw::GlowEffect* glow : w.level()->views[id]->object().getComponentsInChildren<mw::GlowEffect>(true)) {
+      if (!glow->object().activeSelf()) continue;  // put out by hiding it (the periscope's halo)
+      ++lights;
+      SCOPED_TRACE(glow->object().path());
+      EXPECT_FALSE(glow->playing());
+      EXPECT_LT(mw::GetAlpha(glow->object()), 0.01f);
+    }
+  }
+  EXPECT_GE(lights, 12);
 }
 
 TEST(Level1, TheWrenchAndTheCraneEachFireOnce) {
