@@ -210,6 +210,23 @@ TEST_F(EffectsTest, GlowEffectPulsesBetweenZeroAndMaxAlphaWithoutDrift) {
   EXPECT_EQ(s->color.a, 0.8f);
 }
 
+TEST_F(EffectsTest, AGlowStoppedBeforeItsObjectIsFirstShownNeverStarts) {
+  eng::Object* o = object("Glow");
+  o->setActive(false);
+  auto* s = attach<eng::Sprite>(o, [](auto& x) { x.color.a = 0; });
+  auto* g = attach<mw::GlowEffect>(o, [](auto& x) { x.playAtStart = true; });
+  g->Stop(false, true);
+  o->setActive(true);
+  seconds(2);
+  EXPECT_FALSE(g->playing());
+  EXPECT_EQ(s->color.a, 0.0f);
+  g->Play();
+  float highest = 0;
+  sample(60, [&] { highest = std::max(highest, s->color.a); });
+  EXPECT_TRUE(g->playing());
+  EXPECT_EQ(highest, 1.0f) << "a later Play pulses as usual";
+}
+
 TEST_F(EffectsTest, SparkleGrowsSpinsAndShrinksAgainAndAgainUntilStopped) {
   eng::Object* o = object("Sparkle");
   o->setLocalScale({2, 2, 1});

@@ -46,10 +46,7 @@ void Bob(eng::Object* o, float upY, float downY) {
 }
 
 void StopGlow(GlowEffect* glow) {
-  if (!glow) return;
-  // A light in a room not yet entered has not started; it must not start pulsing when first seen.
-  glow->playAtStart = false;
-  glow->Stop(false, false);
+  if (glow) glow->Stop(false, false);
 }
 
 }  // namespace mw::level1

@@ -12,7 +12,8 @@ void GlowEffect::describe(eng::Fields& f) {
 }
 
 void GlowEffect::start() {
-  if (playAtStart && !run_.playing) Play();
+  // A light stopped before its object was first shown stays stopped.
+  if (playAtStart && !run_.playing && !run_.stopped) Play();
   // The first glow above faded towards maxAlpha; from here the direction follows what the sprite shows.
   run_.fadeIn = GetAlpha(object()) <= 0;
 }
@@ -20,6 +21,7 @@ void GlowEffect::start() {
 void GlowEffect::Play() {
   if (run_.playing) return;
   run_.playing = true;
+  run_.stopped = false;
   Glow();
 }
 
@@ -32,6 +34,7 @@ void GlowEffect::Glow() {
 
 void GlowEffect::Stop(bool endState, bool instant) {
   run_.playing = false;
+  run_.stopped = true;
   run_.fadeIn = endState;
   world().tweens().killTarget(&object());
   float alpha = endState ? 1.0f : 0.0f;

@@ -13,7 +13,8 @@ class GlowEffect : public eng::Component {
   static void describe(eng::Fields& f);
 
   void Play();
-  // Stops pulsing and settles on fully opaque (endState) or transparent, at once or over 0.2 s.
+  // Stops pulsing and settles on fully opaque (endState) or transparent, at once or over 0.2 s. Called
+  // before the object is first shown, it also keeps playAtStart from starting the pulse.
   void Stop(bool endState = false, bool instant = false);
 
   bool playing() const { return run_.playing; }
@@ -27,6 +28,7 @@ class GlowEffect : public eng::Component {
   struct Run {
     bool fadeIn = false;
     bool playing = false;
+    bool stopped = false;  // by Stop, until the next Play
   };
   Run run_;
 };
