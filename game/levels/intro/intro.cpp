@@ -172,11 +172,15 @@ void Intro::ShowBubble() {
     busy = false;
   }
   if (text) text->text = Language::GetText("intro" + std::to_string(step + 1));
+  lineOnScreen_ = true;
   SetBlocker(true);
 }
 
 void Intro::Tapped() {
-  if (busy || skipped) return;
+  // A tap answers the line on screen: none while it grows, and none before it appears (the blocker is up
+  // from the hero's landing, half a second before his first line, and a tap then would skip that line).
+  if (busy || skipped || !lineOnScreen_) return;
+  lineOnScreen_ = false;
   SetBlocker(false);
   Hide(bubble1);
   Hide(bubble2);

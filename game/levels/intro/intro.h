@@ -84,6 +84,8 @@ class Intro : public Level {
   void SetBlocker(bool shown);
 
   bool completed_ = false;
+  // A dialogue line has been shown and not yet tapped away.
+  bool lineOnScreen_ = false;
 };
 
 }  // namespace mw
