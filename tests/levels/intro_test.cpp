@@ -117,6 +117,10 @@ TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
   w.h().clearLogs();
   ASSERT_TRUE(w.h().tapObject("IntroHUD/Skip"));
   EXPECT_FALSE(w.h().logged("IntroComplete"));
+  // The shell hides the finished intro behind the start screen; its skip button goes with it.
+  w.h().world().find("Intro")->setActive(false);
+  w.wait(0.1f);
+  EXPECT_FALSE(w.active("IntroHUD/Skip"));
 }
 
 TEST(Intro, ATapBeforeTheFirstLineAppearsSkipsNoLine) {

@@ -76,9 +76,25 @@ bool Intro::onMessage(std::string_view message) {
   return false;
 }
 
+void Intro::onEnable() {
+  Level::onEnable();
+  ShowHud(true);
+}
+
+void Intro::onDisable() {
+  Level::onDisable();
+  ShowHud(false);
+}
+
+void Intro::ShowHud(bool shown) {
+  if (shown && !hud_ && blocker && blocker->parent() != &object()) hud_ = eng::Weak<eng::Object>(blocker->parent());
+  if (hud_) hud_->setActive(shown);
+}
+
 void Intro::InitLevel() {
   Level::InitLevel();
   levelId = 0;
+  ShowHud(true);
   if (skipIntro) skipIntro->text = Language::GetText("skipIntro");
   Hide(hero);
   Hide(girl);
