@@ -56,6 +56,12 @@ class IntroWorld {
       if (c.clip() && c.clip()->name() == "alarmLoud" && c.isPlaying()) ++n;
     return n;
   }
+  // The brightest of the alarm lamps and halos.
+  float alarmAlpha() {
+    float a = 0;
+    for (mw::GlowEffect* g : intro()->alarms) a = std::max(a, g->object().getComponent<eng::Sprite>()->color.a);
+    return a;
+  }
   bool loaded = false;
 
  private:
@@ -85,11 +91,14 @@ TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
   EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro2"));
   ASSERT_TRUE(w.tapBlocker());
   EXPECT_FALSE(w.active("IntroHUD/Blocker")) << "no taps between the hero's lines and the girl's";
+  EXPECT_EQ(w.alarmAlpha(), 0) << "the alarm lamps are dark before the crash";
   w.wait(2.1f);
   EXPECT_TRUE(w.intro()->playingAlarmSound) << "the crash 2 s after the second tap starts the alarms";
   EXPECT_TRUE(w.h().world().find("Intro/AlarmLamp1")->getComponent<mw::GlowEffect>()->playing());
+  w.wait(0.5f);
+  EXPECT_GT(w.alarmAlpha(), 0.3f) << "the lamps light up after the crash";
   EXPECT_FALSE(w.active("Intro/Girl"));
-  w.wait(4.5f);
+  w.wait(4.0f);
   EXPECT_TRUE(w.active("Intro/Girl"));
   w.wait(3);
   ASSERT_TRUE(w.active("IntroHUD/Bubble2"));
@@ -108,6 +117,26 @@ TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
   w.h().clearLogs();
   ASSERT_TRUE(w.h().tapObject("IntroHUD/Skip"));
   EXPECT_FALSE(w.h().logged("IntroComplete"));
+  // The shell hides the finished intro behind the start screen; its skip button goes with it.
+  w.h().world().find("Intro")->setActive(false);
+  w.wait(0.1f);
+  EXPECT_FALSE(w.active("IntroHUD/Skip"));
+}
+
+TEST(Intro, ATapBeforeTheFirstLineAppearsSkipsNoLine) {
+  IntroWorld w;
+  ASSERT_TRUE(w.loaded);
+  w.wait(2.6f);  // the hero has landed (2.4 s) and the blocker is up; his first line comes at 2.9 s
+  ASSERT_TRUE(w.active("IntroHUD/Blocker"));
+  ASSERT_FALSE(w.active("IntroHUD/Bubble1"));
+  ASSERT_TRUE(w.tapBlocker());
+  w.wait(0.4f);
+  ASSERT_TRUE(w.active("IntroHUD/Bubble1"));
+  EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro1"));
+  EXPECT_EQ(w.intro()->step, 0);
+  w.wait(1.5f);
+  EXPECT_EQ(w.intro()->step, 0) << "one line at a time, each waiting for its tap";
+  EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro1"));
 }
 
 TEST(Intro, SkippingDuringTheCrashStopsTheAlarmAndEveryPendingStep) {

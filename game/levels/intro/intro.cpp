@@ -76,9 +76,25 @@ bool Intro::onMessage(std::string_view message) {
   return false;
 }
 
+void Intro::onEnable() {
+  Level::onEnable();
+  ShowHud(true);
+}
+
+void Intro::onDisable() {
+  Level::onDisable();
+  ShowHud(false);
+}
+
+void Intro::ShowHud(bool shown) {
+  if (shown && !hud_ && blocker && blocker->parent() != &object()) hud_ = eng::Weak<eng::Object>(blocker->parent());
+  if (hud_) hud_->setActive(shown);
+}
+
 void Intro::InitLevel() {
   Level::InitLevel();
   levelId = 0;
+  ShowHud(true);
   if (skipIntro) skipIntro->text = Language::GetText("skipIntro");
   Hide(hero);
   Hide(girl);
@@ -172,11 +188,15 @@ void Intro::ShowBubble() {
     busy = false;
   }
   if (text) text->text = Language::GetText("intro" + std::to_string(step + 1));
+  lineOnScreen_ = true;
   SetBlocker(true);
 }
 
 void Intro::Tapped() {
-  if (busy || skipped) return;
+  // A tap answers the line on screen: none while it grows, and none before it appears (the blocker is up
+  // from the hero's landing, half a second before his first line, and a tap then would skip that line).
+  if (busy || skipped || !lineOnScreen_) return;
+  lineOnScreen_ = false;
   SetBlocker(false);
   Hide(bubble1);
   Hide(bubble2);

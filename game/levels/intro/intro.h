@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/weak.h"
 #include "game/scene/level.h"
 
 namespace eng {
@@ -67,6 +68,11 @@ class Intro : public Level {
   // Taps on the blocker and the skip button arrive as messages "Tapped" and "IntroComplete".
   bool onMessage(std::string_view message) override;
 
+  // The intro's HUD (skip button, bubbles, blocker) is a scene root of its own; it goes out of sight with
+  // the intro, which stays loaded and hidden behind the start screen.
+  void onEnable() override;
+  void onDisable() override;
+
   void ShowIntro();
   void Tapped();
   void IntroComplete();
@@ -82,8 +88,13 @@ class Intro : public Level {
   void ShowGirl();
   void EndScene();
   void SetBlocker(bool shown);
+  void ShowHud(bool shown);
 
   bool completed_ = false;
+  // A dialogue line has been shown and not yet tapped away.
+  bool lineOnScreen_ = false;
+  // The HUD's root, held weakly: on a scene unload it may be gone before the intro's disable hook runs.
+  eng::Weak<eng::Object> hud_;
 };
 
 }  // namespace mw
