@@ -107,6 +107,15 @@ void Sounds::Play(const std::string& id, float volume, bool randomPitch) {
   channel->play();
 }
 
+void Sounds::Stop(const std::string& id) {
+  Sounds* s = instance;
+  if (!s) return;
+  auto sound = s->clip(kSoundsFolder + id);
+  if (!sound) return;
+  for (auto& channel : s->efxSources)
+    if (channel.isPlaying() && channel.clip() == sound) channel.stop();
+}
+
 void Sounds::AddAmbienceMusic(const std::string& id, float volume) {
   Sounds* s = instance;
   if (!s) return;

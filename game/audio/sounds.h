@@ -77,6 +77,8 @@ class Sounds : public eng::Component {
 
   // --- effects and ambience ---
   static void Play(const std::string& id, float volume = 1, bool randomPitch = false);
+  // Cuts short every effect now playing this sound (a long one that must not outlast its scene).
+  static void Stop(const std::string& id);
   static void AddAmbienceMusic(const std::string& id, float volume = 1);
   // Replaces every ambience loop with these.
   static void AddAmbienceMusic(const std::vector<std::string>& ambienceTracks, float volume);

@@ -121,6 +121,20 @@ TEST_F(SoundsTest, EffectPoolGrowsOnlyWhileEveryChannelIsBusy) {
   EXPECT_GT(high, 1.1f);
 }
 
+TEST_F(SoundsTest, StopCutsShortOnlyTheNamedEffect) {
+  Sounds* s = makePlayer();
+  Sounds::Play("stream");
+  Sounds::Play("loopA");
+  Sounds::Play("stream");
+  ASSERT_EQ(s->efxSources.size(), 3u);
+  Sounds::Stop("stream");
+  EXPECT_FALSE(s->efxSources[0].isPlaying());
+  EXPECT_TRUE(s->efxSources[1].isPlaying()) << "another sound plays on";
+  EXPECT_FALSE(s->efxSources[2].isPlaying());
+  Sounds::Stop("noSuchSound");
+  EXPECT_TRUE(s->efxSources[1].isPlaying());
+}
+
 TEST_F(SoundsTest, WithoutAPlayerEveryCallIsSilent) {
   Sounds::Play("a");
   Sounds::AddAmbienceMusic("stream");

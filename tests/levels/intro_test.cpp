@@ -49,7 +49,7 @@ class IntroWorld {
     auto* t = h_.world().find(path)->getComponent<eng::HudText>();
     return t ? t->text : "";
   }
-  // Counts alarm sounds started on the effect channels since the last call.
+  // Counts alarm sounds playing on the effect channels now.
   int countAlarm() {
     int n = 0;
     for (auto& c : sounds_->efxSources)
@@ -153,6 +153,7 @@ TEST(Intro, SkippingDuringTheCrashStopsTheAlarmAndEveryPendingStep) {
   EXPECT_TRUE(w.h().logged("IntroComplete"));
   EXPECT_TRUE(w.intro()->skipped);
   EXPECT_FALSE(w.intro()->playingAlarmSound);
+  EXPECT_EQ(w.countAlarm(), 0) << "the ring under way is cut short too";
   w.wait(12);
   EXPECT_FALSE(w.active("Intro/Girl")) << "the girl's entry was pending";
   EXPECT_FALSE(w.active("IntroHUD/Bubble2"));

@@ -267,6 +267,8 @@ void Intro::IntroComplete() {
   scheduler.cancel(this, kPlayAlarmSound);
   skipped = true;
   playingAlarmSound = false;
+  // The alarm's ring is longer than the fade; it must not follow the player to the start screen.
+  Sounds::Stop("alarmLoud");
   if (completed_) return;
   completed_ = true;
   eng::log("IntroComplete");
