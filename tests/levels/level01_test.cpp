@@ -12,6 +12,9 @@
 #include "game/scene/effects/glow_effect.h"
 #include <map>
 #include "engine/render/sprite.h"
+#include "engine/app/engine.h"
+#include "engine/hud/canvas.h"
+#include "engine/hud/graphics.h"
 #include "tests/levels/level01_fixture.h"
 
 #include <sys/wait.h>
@@ -314,6 +317,63 @@ TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
   EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlRoom/ControlPanelInteractable"));
   Open(w, 9);
   EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlPanel/Lever"));
+}
+
+TEST(Level1Tutorial, EveryStepTextFitsTheBoxWhole) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  eng::HudText* text = w.ui->infoBox->textbox;
+  ASSERT_NE(text, nullptr);
+  const eng::Vec2 box = text->object().getComponent<eng::HudRect>()->sizeDelta;
+  for (int s = 0; s < T::STEP_COUNT; ++s) {
+    SCOPED_TRACE(s);
+    const std::string story = mw::Language::GetText("tutorialText" + std::to_string(s));
+    ASSERT_FALSE(story.empty());
+    EXPECT_TRUE(w.h().engine().text().layout(text->style(1), story, box.x, box.y).fits) << story;
+  }
+}
+
+// The ring round the target is not part of any view: it must follow the player's way through the rooms.
+TEST(Level1Tutorial, TheFocusRingNeverStaysBehindInARoomThePlayerLeft) {
+  {
+    SCOPED_TRACE("the vent step starts in the vent");
+    Level1World w(640, 360);
+    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+    eng::Object* ring = w.find("Level1/Tutorial/FocusRing");
+    w.tutorial()->step = T::BAND_USED - 1;
+    w.tutorial()->StartNextStep();
+    w.wait(0.6f);
+    ASSERT_TRUE(ring->activeSelf()) << "round the vent in the control room";
+    Open(w, 11);
+    ASSERT_EQ(w.step(), T::COLLECT_BOLT);
+    EXPECT_FALSE(ring->activeSelf()) << "not over the vent view where the control room's vent was";
+    w.wait(0.4f);
+    ASSERT_TRUE(ring->activeSelf());
+    const eng::Vec3 bolt = w.find("Level1/Vent/LooseBolt")->position();
+    EXPECT_NEAR(ring->position().x, bolt.x, 0.3f);
+    EXPECT_NEAR(ring->position().y, bolt.y, 0.3f);
+  }
+  {
+    SCOPED_TRACE("a replay: the red shirt in focus, then out of the locker");
+    Level1World w(640, 360, true);
+    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
+    eng::Object* ring = w.find("Level1/Tutorial/FocusRing");
+    Give(w, "Key1");
+    Open(w, 2);
+    Open(w, 4);
+    ASSERT_EQ(w.step(), T::USE_KEY);
+    w.wait(0.6f);
+    ASSERT_TRUE(w.tapItem("Key1"));
+    ASSERT_TRUE(w.tap("Level1/Locker/KeyTarget"));
+    w.wait(2);
+    ASSERT_FALSE(w.tutorial()->stepInProgress) << "with the piece owned the tutorial pauses here";
+    w.slide("Level1/Locker/Shirt1", {-3.0f, 0.2f});
+    ASSERT_TRUE(ring->activeSelf()) << "round the red shirt";
+    Open(w, 2);
+    EXPECT_FALSE(ring->activeSelf());
+  }
 }
 
 TEST(Level1Tutorial, AQuickWayBackFromTheVentKeepsTheControlPanelInFocus) {

@@ -254,6 +254,9 @@ void Tutorial::HandleLevelEvent(EventManager::LevelEventType type, Level*, const
     return;
   }
   if (type != LE::OpenView) return;
+  // The ring lives outside the views: it must not stay behind over a room the player has left. The
+  // reactions below (or the focus of a step they start) put it back round the new target.
+  PlaceRing(nullptr);
   switch (data.AsInt(-1)) {
     case MAIN:
       if (step == BOLT_COLLECTED && stepInProgress)
@@ -296,6 +299,7 @@ void Tutorial::HandleViewEvent(EventManager::ViewEventType type, View*, const Va
       FinishStep();
       break;
     case VE::LEVEL1_LOCKER_OPENED:
+      PlaceRing(nullptr);
       if (LevelUI::instance) LevelUI::instance->HideHintArrow();
       world().scheduler().invoke(this, kFinishStep, kLockerFinishDelay, [this] { FinishStep(); });
       break;
