@@ -61,11 +61,12 @@ void InfoBox::Show(const std::string& text, eng::Vec3 position, bool tapClose, b
   scheduler.cancel(this, kEnableTap);
   scheduler.invoke(this, kEnableTap, TAP_DELAY, [this] { tapEnabled_ = true; });
 
+  const eng::Vec3 target{position.x + positionAdjust.x, std::min(position.y + positionAdjust.y, MAX_Y), 0};
   if (!shown) {
     shown = true;
     KillIntro();
     box.setLocalScale({0.001f, 0.001f, 0.001f});
-    box.setLocalPosition({position.x + positionAdjust.x, std::min(position.y + positionAdjust.y, MAX_APPEAR_Y), 0});
+    box.setLocalPosition(target);
     Utils::ScaleTo(&box, {boxScale_, boxScale_, boxScale_}, 0.4f).setEase(eng::Ease::OutBack).setDelay(0.8f);
     if (hero) {
       eng::Vec3 p = hero->localPosition();
@@ -80,7 +81,6 @@ void InfoBox::Show(const std::string& text, eng::Vec3 position, bool tapClose, b
     }
     scheduler.invoke(this, kBubbleSound, 0.8f, [] { Sounds::Play("bubble", 1); });
   } else {
-    eng::Vec3 target{position.x + positionAdjust.x, position.y + positionAdjust.y, 0};
     world().tweens().kill(move_);
     // Only a box that actually travels makes the whoosh.
     bool moves = !(box.localPosition() == target);

@@ -23,8 +23,8 @@ class InfoBox : public eng::Component {
   static constexpr float HERO_HIDDEN_Y = -256.0f;
   static constexpr float HERO_SHOWN_Y = -29.9355f;
   static constexpr float LENS_LIFT = 20.0f;
-  // Highest local y of the box when it first appears, so its top stays on screen.
-  static constexpr float MAX_APPEAR_Y = 200.0f;
+  // Highest local y of the box, where it appears and where it moves, so its top stays on screen.
+  static constexpr float MAX_Y = 200.0f;
 
   bool shown = false;
   eng::Object* hero = nullptr;

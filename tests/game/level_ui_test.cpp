@@ -208,7 +208,7 @@ TEST_P(InfoBoxLayoutTest, AppearsAtTheAdjustedPositionThenMovesWithAWhoosh) {
   EXPECT_FLOAT_EQ(hud.find("InfoBox/Lens")->localPosition().y, lensRest);
   EXPECT_EQ(hud.plays("bubble"), 1);
 
-  // Shown again while up: it travels (no cap on y) and whooshes, but only when it has somewhere to go.
+  // Shown again while up: it travels and whooshes, but only when it has somewhere to go.
   hud.ui->ShowInfo("Over here.", {100, 50, 0});
   hud.h().seconds(0.7f);
   EXPECT_EQ(hud.find("InfoBox")->localPosition(), c.movedPosition);
@@ -217,6 +217,10 @@ TEST_P(InfoBoxLayoutTest, AppearsAtTheAdjustedPositionThenMovesWithAWhoosh) {
   hud.h().seconds(0.7f);
   EXPECT_EQ(hud.plays("Woosh"), 1);
   EXPECT_EQ(hud.plays("bubble"), 1) << "no second pop-up while the box is up";
+  // Back to the default place: the same cap as on appearing keeps its top on screen.
+  hud.ui->ShowInfo("Back again.", {0, 0, 0});
+  hud.h().seconds(0.7f);
+  EXPECT_EQ(hud.find("InfoBox")->localPosition(), c.firstPosition);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, InfoBoxLayoutTest,
