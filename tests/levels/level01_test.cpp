@@ -298,17 +298,22 @@ TEST(Level1Tutorial, TheBoxTapIsIgnoredAtTheBackButtonAndCombiningSteps) {
   }
 }
 
-TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
-  Level1World w(640, 360);
-  ASSERT_TRUE(w.loaded);
+// From the step after the drain: into the vent, which starts the bolt step, and the bolt taken.
+void TakeTheBoltFromTheVent(Level1World& w) {
   ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
   w.tutorial()->step = T::BAND_USED - 1;
   w.tutorial()->StartNextStep();
   Open(w, 11);
-  EXPECT_EQ(w.step(), T::COLLECT_BOLT);
+  ASSERT_EQ(w.step(), T::COLLECT_BOLT);
   w.wait(0.6f);
   ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
   ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
+}
+
+TEST(Level1Tutorial, TheVentNeverMovesTheTutorialBack) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  ASSERT_NO_FATAL_FAILURE(TakeTheBoltFromTheVent(w));
   Open(w, 0);
   Open(w, 11);
   EXPECT_EQ(w.step(), T::BOLT_COLLECTED);
@@ -379,13 +384,7 @@ TEST(Level1Tutorial, TheFocusRingNeverStaysBehindInARoomThePlayerLeft) {
 TEST(Level1Tutorial, AQuickWayBackFromTheVentKeepsTheControlPanelInFocus) {
   Level1World w(640, 360);
   ASSERT_TRUE(w.loaded);
-  ASSERT_TRUE(w.waitStep(T::START_STEP, 3));
-  w.tutorial()->step = T::BAND_USED - 1;
-  w.tutorial()->StartNextStep();
-  Open(w, 11);
-  w.wait(0.6f);
-  ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
-  ASSERT_TRUE(w.waitStep(T::BOLT_COLLECTED, 1));
+  ASSERT_NO_FATAL_FAILURE(TakeTheBoltFromTheVent(w));
   // Back before the step's own focus is due: that focus must not take the control panel's away.
   w.wait(0.15f);
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
