@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/app/script.h"
 #include "engine/hud/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/testing/harness.h"
@@ -13,6 +14,7 @@
 #include "game/app/main_root.h"
 #include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
+#include "game/scene/hint_arrow.h"
 #include "game/scene/level_ui.h"
 #include "game/ui/level_select.h"
 #include "game/ui/window_manager.h"
@@ -124,6 +126,57 @@ TEST_F(MainSceneTest, WithASaveTheStartScreenLeadsToTheLevelListAndTheWindows) {
   h->back();
   h->seconds(1);
   EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/ExitPopup"));
+}
+
+TEST_F(MainSceneTest, TheHintArrowNudgesOverItsTargetAndTheHandSlidesEitherWay) {
+  WriteSave(7);
+  Start();
+  h->seconds(0.5f);
+  h->world().find("Main/Game")->setActive(true);
+  mw::LevelUI* ui = mw::LevelUI::instance;
+  ui->Show();
+  auto at = [&](const std::string& path) {
+    return *eng::ScriptRunner::screenPointOf(h->engine(), *h->world().find(path));
+  };
+  ui->ShowHintArrow(eng::Vec2{160, 90});
+  ui->hintArrow->SetMode(true);
+  const std::string arrow = "Main/Game/HUD/HintArrow/Arrow/Nudge/Picture";
+  ASSERT_NE(h->world().find(arrow), nullptr);
+  const eng::Vec2 rest = at(arrow);
+  float highest = rest.y, lowest = rest.y;
+  for (int i = 0; i < 48; ++i) {
+    h->frames(1);
+    highest = std::min(highest, at(arrow).y);
+    lowest = std::max(lowest, at(arrow).y);
+    EXPECT_NEAR(at(arrow).x, rest.x, 0.05f) << "never sideways";
+  }
+  EXPECT_LT(highest, rest.y - 2) << "it rises off its target";
+  EXPECT_NEAR(lowest, rest.y, 0.2f) << "and comes back to rest";
+
+  // The sliding hand moves right and down (screen y points down); mirrored, the other way.
+  ui->hintArrow->SetMode(false);
+  const std::string hand = "Main/Game/HUD/HintArrow/Hand/Picture";
+  ASSERT_NE(h->world().find(hand), nullptr);
+  // Over one whole loop (1.1 s), the direction most frames move in; the jump back is one frame.
+  auto slide = [&] {
+    eng::Vec2 votes{};
+    for (int i = 0; i < 66; ++i) {
+      const eng::Vec2 from = at(hand);
+      h->frames(1);
+      const eng::Vec2 d = at(hand) - from;
+      votes.x += d.x > 0 ? 1.0f : d.x < 0 ? -1.0f : 0.0f;
+      votes.y += d.y > 0 ? 1.0f : d.y < 0 ? -1.0f : 0.0f;
+    }
+    return votes;
+  };
+  h->frames(1);
+  eng::Vec2 d = slide();
+  EXPECT_GT(d.x, 50);
+  EXPECT_GT(d.y, 50);
+  ui->hintArrow->SetSliderScale(-1);
+  d = slide();
+  EXPECT_LT(d.x, -50);
+  EXPECT_LT(d.y, -50);
 }
 
 TEST_F(MainSceneTest, TheShippedPromotionListFillsTheMoreGamesWindowSideBySide) {
