@@ -60,6 +60,7 @@ void Intro::describe(eng::Fields& f) {
       .field("bubble2", &Intro::bubble2)
       .field("text2", &Intro::text2)
       .field("blocker", &Intro::blocker)
+      .field("hud", &Intro::hud)
       .field("skipIntro", &Intro::skipIntro)
       .field("speed", &Intro::speed);
 }
@@ -87,7 +88,7 @@ void Intro::onDisable() {
 }
 
 void Intro::ShowHud(bool shown) {
-  if (shown && !hud_ && blocker && blocker->parent() != &object()) hud_ = eng::Weak<eng::Object>(blocker->parent());
+  if (shown && !hud_ && hud) hud_ = eng::Weak<eng::Object>(hud);
   if (hud_) hud_->setActive(shown);
 }
 

@@ -38,6 +38,7 @@ class Intro : public Level {
   eng::Object* bubble2 = nullptr;
   eng::HudText* text2 = nullptr;
   eng::Object* blocker = nullptr;
+  eng::Object* hud = nullptr;  // the intro's own HUD root (skip button, bubbles, blocker)
   eng::HudText* skipIntro = nullptr;
 
   float CLIENT_SHOW_TIME = 0.6f;
