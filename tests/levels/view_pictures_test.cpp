@@ -1,0 +1,124 @@
+// Every view of Level 1 and Level 9 looks as it did when the references were made: each view is opened
+// in turn, left to settle, drawn at 1280 × 720 and compared with its reference, which keeps the mean
+// colour of every 8 × 8 block of the screen (a 160 × 90 PNG under tests/data/views). Blocks absorb the
+// rounding of blending and filtering; a missing, wrong, misplaced or miscoloured picture still moves
+// many blocks far. Set MIRTHWOOD_UPDATE_VIEW_REFERENCES=1 to write new references after an intended
+// change of the art or the scenes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "engine/media/image.h"
+#include "engine/render/sdl_renderer.h"
+#include "tests/levels/level01_fixture.h"
+#include "tests/levels/level09_fixture.h"
+
+namespace {
+
+constexpr int kBlock = 8;
+
+eng::Image BlockMeans(const eng::Image& screen) {
+  eng::Image out(screen.width / kBlock, screen.height / kBlock);
+  for (int by = 0; by < out.height; ++by)
+    for (int bx = 0; bx < out.width; ++bx) {
+      int sum[3] = {0, 0, 0};
+      for (int y = 0; y < kBlock; ++y) {
+        const std::uint8_t* p = screen.row(by * kBlock + y) + static_cast<size_t>(bx * kBlock) * 4;
+        for (int x = 0; x < kBlock; ++x, p += 4)
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+      }
+      constexpr int n = kBlock * kBlock;
+      out.setPixel(bx, by, {static_cast<std::uint8_t>((sum[0] + n / 2) / n), static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                            static_cast<std::uint8_t>((sum[2] + n / 2) / n), 255});
+    }
+  return out;
+}
+
+// Empty when the images agree within the tolerance; otherwise what differs.
+std::string Compare(const eng::Image& want, const eng::Image& got) {
+  if (want.width != got.width || want.height != got.height) return "the sizes differ";
+  const int blocks = want.width * want.height;
+  int far = 0, worst = 0;
+  long total = 0;
+  for (int y = 0; y < want.height; ++y)
+    for (int x = 0; x < want.width; ++x) {
+      eng::Rgba8 a = want.pixel(x, y), b = got.pixel(x, y);
+      int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      total += d;
+      worst = std::max(worst, d);
+      if (d > 12) ++far;
+    }
+  const double mean = static_cast<double>(total) / blocks;
+  // Rounding moves a block by a step or two; edges drawn through a different filter move a few more.
+  if (worst <= 40 && far * 200 <= blocks && mean <= 1.0) return {};
+  std::ostringstream s;
+  s << "largest block difference " << worst << ", " << far << " of " << blocks << " blocks off by more than 12, mean "
+    << mean;
+  return s.str();
+}
+
+class ViewChecker {
+ public:
+  explicit ViewChecker(std::string level) : level_(std::move(level)) {
+    update_ = std::getenv("MIRTHWOOD_UPDATE_VIEW_REFERENCES") != nullptr;
+  }
+
+  void Check(eng::Harness& h, int view) {
+    auto screen = h.engine().renderer().readPixels();
+    ASSERT_TRUE(screen) << level_ << " view " << view;
+    eng::Image means = BlockMeans(*screen);
+    const std::filesystem::path file =
+        std::filesystem::path(MIRTHWOOD_TEST_DATA) / "views" / (level_ + "_view" + std::to_string(view) + ".png");
+    if (update_) {
+      std::filesystem::create_directories(file.parent_path());
+      ASSERT_TRUE(eng::writePng(means, file)) << file;
+      return;
+    }
+    auto want = eng::readPng(file);
+    ASSERT_TRUE(want) << "no reference " << file;
+    std::string diff = Compare(*want, means);
+    if (!diff.empty()) {
+      std::filesystem::path shot = std::filesystem::temp_directory_path() / file.filename();
+      eng::writePng(*screen, shot);
+      ADD_FAILURE() << level_ << " view " << view << ": " << diff << " (screen written to " << shot << ")";
+    }
+  }
+
+ private:
+  std::string level_;
+  bool update_ = false;
+};
+
+// Opens every view of the level in order, enabled or not, and checks each once it has settled.
+void CheckEveryView(eng::Harness& h, mw::Level& level, const std::string& name) {
+  ViewChecker checker(name);
+  h.seconds(3);  // the opening text and the first view's entrance
+  level.inCutScene = false;
+  for (int id = 0; id < static_cast<int>(level.views.size()); ++id) {
+    if (!level.views[static_cast<size_t>(id)]) continue;
+    level.EnableView(id, true);
+    level.OpenView(id);
+    h.seconds(1.5f);
+    ASSERT_EQ(level.currentViewId, id) << name << " did not open view " << id;
+    checker.Check(h, id);
+  }
+}
+
+TEST(ViewPictures, EveryViewOfLevel1LooksAsBefore) {
+  mwtest::Level1World w;
+  ASSERT_TRUE(w.loaded && w.level());
+  CheckEveryView(w.h(), *w.level(), "level1");
+}
+
+struct Level9Views : mwtest::Level9Fixture {};
+
+TEST_F(Level9Views, EveryViewOfLevel9LooksAsBefore) {
+  ASSERT_TRUE(LoadLevel9());
+  ASSERT_TRUE(level9());
+  CheckEveryView(h, *level9(), "level9");
+}
+
+}  // namespace
