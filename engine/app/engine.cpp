@@ -125,12 +125,28 @@ bool Engine::frame(float dt) {
   if (!display_->pollEvents(world_->input())) quitRequested_ = true;
   world_->setScreenSize(display_->width(), display_->height());
   world_->step(dt);
+  // A step may add or remove steps (an object created or destroyed by one).
+  auto steps = frameSteps_;
+  for (auto& [id, step] : steps)
+    if (frameSteps_.count(id)) step(world_->deltaTime());
   audio_->update(world_->deltaTime());
   http_->poll();
-  renderer_->render(*world_);
-  display_->present();
+  if (display_->headless() && !options_.drawEveryFrame) {
+    renderer_->deferFrame(*world_);
+  } else {
+    renderer_->render(*world_);
+    display_->present();
+  }
   return !quitRequested_;
 }
+
+int Engine::addFrameStep(std::function<void(float)> step) {
+  int id = nextFrameStep_++;
+  frameSteps_[id] = std::move(step);
+  return id;
+}
+
+void Engine::removeFrameStep(int id) { frameSteps_.erase(id); }
 
 void Engine::run() {
   using clock = std::chrono::steady_clock;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ struct EngineOptions {
   std::string language;                          // empty: the system language
   std::filesystem::path exePath;                 // to find the assets
   bool recordHaptics = false;                    // a recording fake instead of the device
+  // Headless frames are normally drawn only when someone looks at them (a screenshot, a pixel read);
+  // this draws every one, as a window does (random-input runs, benchmarks).
+  bool drawEveryFrame = false;
 };
 
 class Engine {
@@ -70,6 +75,11 @@ class Engine {
   void quit() { quitRequested_ = true; }
   bool screenshot(const std::filesystem::path& file);
 
+  // Runs every frame after the world's step and before drawing, whether or not the frame is drawn, so
+  // state that advances with the frames (the fade's alpha) never lives in drawing code.
+  int addFrameStep(std::function<void(float dt)> step);
+  void removeFrameStep(int id);
+
   // The running engine, for the few services the game reaches without a component (static classes).
   static Engine* current();
 
@@ -87,6 +97,8 @@ class Engine {
   std::unique_ptr<HapticsDevice> haptics_;
   std::unique_ptr<AnalyticsSink> analytics_;
   std::string language_;
+  std::map<int, std::function<void(float)>> frameSteps_;
+  int nextFrameStep_ = 1;
   bool quitRequested_ = false;
   bool sdlStarted_ = false;
 };

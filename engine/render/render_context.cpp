@@ -12,6 +12,10 @@ void RenderContext::drawQuad(TextureRef texture, const Vec2 corners[4], Color ti
   drawTriangles(texture, v, {0, 1, 2, 0, 2, 3});
 }
 
+void RenderContext::fillRect(Rect r, Color color) {
+  fillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color);
+}
+
 void RenderContext::fillPolygon(const std::vector<Vec2>& pts, Color color) {
   if (pts.size() < 3) return;
   // Ear clipping handles the concave outlines the scenes use.

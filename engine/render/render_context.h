@@ -49,6 +49,8 @@ class RenderContext {
 
   virtual void drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) = 0;
+  // A screen rectangle (x, y from the top-left) in one colour, blended by its alpha.
+  virtual void fillRect(Rect screenRect, Color color);
 
   // A textured quad: `corners` are screen points for the texture's top-left, top-right, bottom-right
   // and bottom-left.

@@ -145,6 +145,14 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& v
   SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::fillRect(Rect r, Color color) {
+  if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+  SDL_Color c = toSdl(color);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_FRect rect{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(sdl_, &rect);
+}
+
 bool SdlRenderer::drawTurnedQuad(SDL_Texture* t, const std::vector<Vertex>& q, const std::vector<int>& indices) {
   // SDL's software triangle fill reads outside large textures when their quads are turned (the shake of a
   // whole level turns every sprite), so a turned rectangle is drawn as a rotated copy instead.
@@ -209,6 +217,7 @@ void SdlRenderer::drawHud(World& world) {
 }
 
 void SdlRenderer::render(World& world) {
+  deferred_ = nullptr;
   ++frame_;
   SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -246,6 +255,7 @@ std::optional<Image> SdlRenderer::renderWorldToImage(World& world, int w, int h)
 }
 
 std::optional<Image> SdlRenderer::readPixels() {
+  if (deferred_) render(*deferred_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   Image img(w, h);

@@ -27,9 +27,11 @@ class SdlRenderer : public RenderContext {
 
   // Draws the world through its main camera, then the HUD canvases, then the overlays.
   void render(World& world);
+  // Notes a frame that nobody looks at yet: it is drawn only if its pixels are read (headless runs).
+  void deferFrame(World& world) { deferred_ = &world; }
   // Renders the world (no HUD, no overlays) through the main camera into an image of w × h pixels.
   std::optional<Image> renderWorldToImage(World& world, int w, int h);
-  // The pixels of the last frame drawn.
+  // The pixels of the last frame (drawn first if it was deferred).
   std::optional<Image> readPixels();
 
   // Full-screen immediate drawing after everything else, in increasing depth order reversed (the most
@@ -54,6 +56,7 @@ class SdlRenderer : public RenderContext {
   TextureRef text(const TextStyle& style, std::string_view utf8, Vec2 box) override;
   TextureRef image(const void* owner, const Image& image, unsigned version) override;
   void drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+  void fillRect(Rect screenRect, Color color) override;
   // A turned, whole-texture rectangle drawn as a rotated copy; false when the geometry is anything else.
   bool drawTurnedQuad(SDL_Texture* texture, const std::vector<Vertex>& quad, const std::vector<int>& indices);
 
@@ -84,6 +87,7 @@ class SdlRenderer : public RenderContext {
   uint64_t frame_ = 0;
   Affine2 worldToScreen_;
   const Camera* camera_ = nullptr;
+  World* deferred_ = nullptr;
   int screenW_ = 0, screenH_ = 0;
   float referenceCameraSize_ = 2.71f;
 };

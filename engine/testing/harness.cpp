@@ -25,6 +25,7 @@ Harness::Harness(const HarnessOptions& o) {
   eo.seed = o.seed;
   eo.dataDir = dataDir_;
   eo.language = o.language;
+  eo.drawEveryFrame = o.drawEveryFrame;
   std::string error;
   if (!engine_->init(eo, error)) log("harness: engine did not start: " + error);
   std::vector<std::filesystem::path> roots = o.extraRoots;

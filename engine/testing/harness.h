@@ -17,6 +17,7 @@ struct HarnessOptions {
   std::filesystem::path dataDir;               // empty: a fresh temporary folder
   std::vector<std::filesystem::path> extraRoots;  // searched before the game's assets
   std::string language = "English";
+  bool drawEveryFrame = false;  // normally only frames whose pixels are read are drawn
 };
 
 class Harness {

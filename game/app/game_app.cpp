@@ -76,6 +76,7 @@ int RunGame(const Options& o, const std::string& exePath) {
   eo.seed = o.seed;
   eo.language = o.language;
   eo.exePath = exePath;
+  eo.drawEveryFrame = o.drawEveryFrame;
   std::string error;
   if (!engine.init(eo, error)) {
     if (!eo.headless)

@@ -64,6 +64,7 @@ void Main::awake() {
 void Main::onDestroy() {
   if (sceneListener_) world().removeSceneLoadedListener(sceneListener_);
   if (auto* e = eng::Engine::current(); e && overlay_) e->renderer().removeOverlay(overlay_);
+  if (auto* e = eng::Engine::current(); e && fadeStep_) e->removeFrameStep(fadeStep_);
   if (instance == this) {
     instance = nullptr;
     // The static services point at the engine's devices, which go with this run.
@@ -117,11 +118,14 @@ void Main::Init() {
   if (menu) menu->Init();                                    // 17
   if (levelSelect) levelSelect->Init();                      // 18
 
-  if (engine)
+  if (engine) {
     overlay_ = engine->renderer().addOverlay(drawDepth_, [this](eng::RenderContext& ctx, int sw, int sh) {
       (void)ctx;
       DrawFade(sw, sh);
     });
+    // The fade moves every frame, drawn or not.
+    fadeStep_ = engine->addFrameStep([this](float dt) { alpha_ = eng::clamp01(alpha_ + fadeSpeed * static_cast<float>(fadeDir_) * dt); });
+  }
   LoadGame();  // 19
 }
 
@@ -293,16 +297,23 @@ void Main::update() {
 
 void Main::DrawFade(int screenW, int screenH) {
   auto* engine = eng::Engine::current();
-  if (!engine) return;
-  float dt = world().deltaTime();
-  alpha_ = eng::clamp01(alpha_ + fadeSpeed * static_cast<float>(fadeDir_) * dt);
-  // Drawn even when transparent: nothing else reads the overlay's state.
-  eng::RenderContext& ctx = engine->renderer();
-  eng::TextureRef tex = fadeOutTexture.empty() ? eng::TextureRef{} : ctx.picture(fadeOutTexture, 0.05f);
-  eng::Vec2 q[4] = {{0, 0}, {static_cast<float>(screenW), 0}, {static_cast<float>(screenW), static_cast<float>(screenH)},
-                    {0, static_cast<float>(screenH)}};
-  eng::Color tint = tex ? eng::Color{1, 1, 1, alpha_} : eng::Color{0, 0, 0, alpha_};
-  ctx.drawQuad(tex, q, tint);
+  if (!engine || alpha_ <= 0) return;
+  if (!fadeColor_) {
+    // The fade picture is one flat colour: its mean, filled as a rectangle, looks the same for far less.
+    fadeColor_ = eng::Color::black();
+    if (!fadeOutTexture.empty())
+      if (auto pic = engine->renderer().pictures().get(fadeOutTexture, 0.05f); pic && !pic->image.empty()) {
+        double sum[4] = {0, 0, 0, 0};
+        const auto& px = pic->image.pixels;
+        for (size_t i = 0; i < px.size(); ++i) sum[i % 4] += px[i];
+        const double n = static_cast<double>(px.size() / 4) * 255.0;
+        fadeColor_ = eng::Color{static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n),
+                                static_cast<float>(sum[2] / n), static_cast<float>(sum[3] / n)};
+      }
+  }
+  eng::Color c = *fadeColor_;
+  c.a *= alpha_;
+  engine->renderer().fillRect({0, 0, static_cast<float>(screenW), static_cast<float>(screenH)}, c);
 }
 
 }  // namespace mw

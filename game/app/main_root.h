@@ -1,6 +1,7 @@
 // The application root: starts every manager in a fixed order, owns where the application is, makes
 // every scene change behind the full-screen fade and routes the back key.
 #pragma once
+#include <optional>
 #include <array>
 #include <string>
 
@@ -88,6 +89,8 @@ class Main : public eng::Component {
   std::string rootScene_;  // the scene the root came with; its own load is not a level load
   int sceneListener_ = 0;
   int overlay_ = 0;
+  int fadeStep_ = 0;
+  std::optional<eng::Color> fadeColor_;  // the fade picture's colour, read on first use
 };
 
 }  // namespace mw

@@ -24,6 +24,7 @@ std::string Usage() {
          "  --frames N           stop after N frames (headless default: when the script ends)\n"
          "  --screenshot FILE    write the last frame as PNG\n"
          "  --autoplay           play the level by following the hints; exit 0 when it completes\n"
+         "  --draw-every-frame   headless: draw every frame (normally only frames that are looked at)\n"
          "  --check-scenes       check every scene document and exit non-zero naming each problem\n"
          "  --help               this text\n";
 }
@@ -49,6 +50,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
     } else if (a == "--check-scenes") {
       o.checkScenes = true;
     } else if (a == "--help" || a == "-h") {

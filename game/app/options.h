@@ -21,6 +21,7 @@ struct Options {
   int frames = -1;  // headless: stop after this many frames
   std::optional<std::filesystem::path> screenshot;
   bool autoplay = false;
+  bool drawEveryFrame = false;  // headless: draw every frame, not only the ones looked at
   bool checkScenes = false;
   bool help = false;
 };

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "engine/media/image.h"
 
 namespace {
 
@@ -67,6 +70,27 @@ TEST(Executable, HeadlessScreenshotAndFailedExpectation) {
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_NE(r.output.find("s.txt:3: no log line containing 'no-such-line'"), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "a.png"));
+  std::filesystem::remove_all(dir);
+}
+
+// Headless runs draw only the frames someone looks at; what is looked at must not depend on that: the
+// fade and everything else that moves keep moving on undrawn frames.
+TEST(Executable, AScreenshotIsTheSameWhetherOrNotEveryFrameWasDrawn) {
+  auto dir = tempDir("lazy");
+  std::optional<eng::Image> shots[2];
+  for (int drawAll = 0; drawAll < 2; ++drawAll) {
+    auto png = dir / ("shot" + std::to_string(drawAll) + ".png");
+    Outcome r = run("--headless --size 320x180 --seed 5 --level 0 --frames 80 --data-dir " +
+                    (dir / ("data" + std::to_string(drawAll))).string() + " --screenshot " + png.string() +
+                    (drawAll ? " --draw-every-frame" : ""));
+    ASSERT_EQ(r.code, 0) << r.output;
+    shots[drawAll] = eng::readPng(png);
+    ASSERT_TRUE(shots[drawAll]) << png;
+  }
+  EXPECT_TRUE(shots[0]->pixels == shots[1]->pixels);
+  // Mid-fade, so a fade that only moved while drawn would show here.
+  eng::Rgba8 centre = shots[0]->pixel(160, 90);
+  EXPECT_GT(centre.r + centre.g + centre.b, 0);
   std::filesystem::remove_all(dir);
 }
 

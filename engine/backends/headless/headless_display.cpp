@@ -29,7 +29,8 @@ class HeadlessDisplay : public Display {
 }  // namespace
 
 std::unique_ptr<Display> openHeadless(int width, int height, std::string& error) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+  // XRGB8888: SDL has fast blitters for it; an RGBA surface sends every copy down the generic per-pixel path.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!s) {
     error = SDL_GetError();
     return nullptr;
