@@ -45,6 +45,12 @@ void Map::onDestroy() {
   subscribed_ = false;
 }
 
+void Map::onDisable() { world().scheduler().cancel(this, "CloseAfterArrival"); }
+
+bool Map::ShownByManager() const {
+  return manager && manager->isOpen && manager->currentWindow == this && object().activeInHierarchy();
+}
+
 void Map::UpdateCount() {
   if (piecesFound) piecesFound->text = CountLine();
 }
@@ -78,8 +84,11 @@ void Map::Arrive(int position) {
   ui::ScaleTo(piece, 1, LAND_SECONDS, eng::Ease::OutBack, LAND_AT).onComplete([this, window] {
     if (window->activeInHierarchy()) PlayUiSound("genericDrop", 1, true);
     UpdateCount();
+    // Only the map closes itself: a player who backed out while the piece flew may have another window
+    // open by now, and that one must stay.
+    if (!ShownByManager()) return;
     world().scheduler().invoke(this, "CloseAfterArrival", CLOSE_AFTER_LANDING, [this] {
-      if (manager) manager->GoBack();
+      if (ShownByManager()) manager->GoBack();
     });
   });
   // The bump: the whole window gives way a little as the piece lands.

@@ -32,6 +32,8 @@ class Map : public BaseWindow {
   static void describe(eng::Fields& f);
   void Init() override;
   void onDestroy() override;
+  // A pending self-close dies with the window, so it cannot close whatever opens next.
+  void onDisable() override;
 
   void UpdateCount();
   void HandleMapPieceEvent(EventManager::MapPieceEventType type, int id);
@@ -41,6 +43,8 @@ class Map : public BaseWindow {
 
  private:
   void Arrive(int position);
+  // The window manager shows this map now (not closing it, not showing another window).
+  bool ShownByManager() const;
   bool subscribed_ = false;
 };
 

@@ -188,6 +188,24 @@ TEST_F(WindowsTest, ANewPieceCountsWhenItLandsAndTheMapThenClosesItself) {
   EXPECT_FLOAT_EQ(find("Windows/WindowManager/Map")->localScale().x, 0);
 }
 
+TEST_F(WindowsTest, BackingOutOfTheMapWhileAPieceFliesLeavesTheNextWindowOpen) {
+  StartWithMain(Location::GAME);
+  mw::Model::unlockedPieces[std::size_t(mw::Model::piecesOrder[2])] = true;
+  mw::EventManager::FireMapPieceEvent(mw::EventManager::MapPieceEventType::CollectionComplete, 2);
+  wm->ShowWindow(WindowType::MAP, true);
+  settle();
+  get<eng::HudButton>("Windows/WindowManager/Map/Back")->click();
+  h->seconds(0.4f);
+  ASSERT_FALSE(wm->isOpen);
+  // The piece lands on the closed map about now; the options opened after it must stay.
+  wm->ShowWindow(WindowType::OPTIONS, true);
+  h->seconds(2.0f);
+  EXPECT_TRUE(wm->isOpen);
+  EXPECT_EQ(wm->currentWindowType, WindowType::OPTIONS);
+  EXPECT_TRUE(shown("Windows/WindowManager/Options"));
+  EXPECT_EQ(windowClosedCount(), 1);
+}
+
 TEST_F(WindowsTest, HintsWindowGreysWhatCannotBeDone) {
   StartWithMain(Location::GAME);
   auto* hints = mw::HintsWindow::instance;
