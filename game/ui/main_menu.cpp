@@ -84,6 +84,8 @@ void MainMenu::Show(float delay) {
   if (busy) return;
   busy = true;
   if (creditsButton) creditsButton->object().setActive(Language::currentLanguage != Language::ARABIC);
+  // The level list hides the chat button; the start screen always offers it.
+  if (discordButton) discordButton->object().setActive(true);
   KillAll();
   for (eng::HudButton* b : {creditsButton, discordButton}) {
     if (b) ui::ScaleTo(b->object(), 1, speed, eng::Ease::OutBack, delay);

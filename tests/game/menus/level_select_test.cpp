@@ -134,6 +134,27 @@ TEST_F(LevelSelectTest, PlayOnTheStartMenuOpensTheListAndBackReturnsOnceTheCamer
   EXPECT_FLOAT_EQ(ls->scrollCamera->orthographicSize, mw::CameraManager::menuCameraSize);
 }
 
+TEST_F(LevelSelectTest, TheStartScreenShowsTheSameButtonsAfterTheListWasOpenedFromALevel) {
+  lastCompleteLevel = 2;
+  Start();
+  mw::Main main;
+  mw::Main::instance = &main;
+  const std::string menu = "LevelSelect/LevelSelectHud/StartMenu/";
+  for (const char* b : {"CreditsButton", "DiscordButton"}) EXPECT_TRUE(shown(menu + b)) << b;
+  // What the game does on its way to the list from a level, then the list's back arrow.
+  ls->fromGame = true;
+  ls->SetLevelSelectMode();
+  ls->MenuToLevels(true, false);
+  h->seconds(1.5f);
+  for (const char* b : {"CreditsButton", "DiscordButton"}) EXPECT_FALSE(shown(menu + b)) << b;
+  ls->LevelsToMenu();
+  h->seconds(1.5f);
+  for (const char* b : {"CreditsButton", "DiscordButton", "LowerHolder/PlayButton", "LowerHolder/SettingsButton"}) {
+    EXPECT_TRUE(shown(menu + b)) << b;
+    EXPECT_FLOAT_EQ(find(menu + b)->localScale().x, 1) << b;
+  }
+}
+
 // The return after a completed level: the list opens on it, scrolls on after 1 s and plays the next
 // level 4 s after opening, unless the next one is the last level and the map is not whole.
 TEST_F(LevelSelectTest, AfterLevel14WithAPieceMissingTheMessageOpensInsteadOfLevel15) {
