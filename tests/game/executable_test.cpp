@@ -94,6 +94,19 @@ TEST(Executable, AScreenshotIsTheSameWhetherOrNotEveryFrameWasDrawn) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Executable, TheIntroPlaysOnlyAtTheFirstLaunchEvenWhenSkipped) {
+  auto dir = tempDir("intro");
+  const std::string data = " --data-dir " + (dir / "data").string();
+  std::ofstream(dir / "first.txt") << "wait 2\nexpect active @Intro\ntap @IntroHUD/Skip\nwait 3\n"
+                                      "expect active @Main/LevelSelect\nquit\n";
+  std::ofstream(dir / "second.txt") << "wait 3\nexpect missing @Intro\nexpect active @Main/LevelSelect\nquit\n";
+  Outcome first = run("--headless --size 320x180" + data + " --script " + (dir / "first.txt").string());
+  EXPECT_EQ(first.code, 0) << first.output;
+  Outcome second = run("--headless --size 320x180" + data + " --script " + (dir / "second.txt").string());
+  EXPECT_EQ(second.code, 0) << second.output;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Executable, EverySceneDocumentChecksClean) {
   Outcome r = run("--check-scenes");
   EXPECT_EQ(r.code, 0) << r.output;

@@ -5,6 +5,7 @@
 #include "engine/hud/graphics.h"
 #include "engine/render/sprite.h"
 #include "game/levels/intro/intro.h"
+#include "game/progress/save_load.h"
 #include "game/scene/effects/glow_effect.h"
 #include "tests/levels/level01_fixture.h"
 
@@ -15,6 +16,7 @@ class IntroWorld {
   explicit IntroWorld(int width = 640, int height = 360)
       : h_(eng::HarnessOptions{width, height, 5, {}, {MIRTHWOOD_TEST_DATA}}) {
     mw::EventManager::Clear();
+    mw::SaveLoad::SetDirectory(h_.dataDir());  // the end of the intro writes the save file
     mw::ScaleManager::Init(width, height);
     mw::CameraManager::Init(nullptr);
     mw::RegisterGameClasses(h_.engine().registry());

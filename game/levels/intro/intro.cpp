@@ -9,6 +9,8 @@
 #include "game/app/main_root.h"
 #include "game/app/scale_manager.h"
 #include "game/audio/sounds.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
 #include "game/scene/effects/glow_effect.h"
 #include "game/scene/utils.h"
 #include "game/text/language.h"
@@ -273,6 +275,9 @@ void Intro::IntroComplete() {
   if (completed_) return;
   completed_ = true;
   eng::log("IntroComplete");
+  // Seen or skipped, the intro is done with: a record on disk makes the next launch open the start screen.
+  Model::firstRun = false;
+  SaveLoad::Save();
   if (Main::instance) Main::instance->OutOfGame(true, false);
 }
 
