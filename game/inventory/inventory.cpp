@@ -1,6 +1,9 @@
 #include "game/inventory/inventory.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/hud/canvas.h"
 #include "engine/hud/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_loader.h"
@@ -9,6 +12,7 @@
 #include "engine/tween/ease.h"
 #include "game/app/scale_manager.h"
 #include "game/audio/sounds.h"
+#include "game/scene/level_ui.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/scene/event_manager.h"
@@ -68,23 +72,43 @@ void Inventory::BuildCombinations() {
 bool Inventory::IsNarrow() const { return ScaleManager::screenType == ScaleManager::RatioType::Narrow; }
 
 void Inventory::SetNarrowState() {
+  // The row fills the gap between the back button at the left end of the bottom row and the hint button at
+  // its right end, centred in it, the slots evenly spaced and the whole bar inside the screen.
+  eng::HudPlacement placement;
+  const eng::Canvas* canvas = nullptr;
+  if (!eng::hudPlacement(object(), placement, &canvas) || !canvas) return;
+  const float width = canvas->size().x;
+  const float left = -width / 2 + LevelUI::NARROW_BACK_X + LevelUI::NARROW_BUTTON_HALF;
+  const float right = width / 2 + LevelUI::NARROW_HINT_X - LevelUI::NARROW_BUTTON_HALF;
+  // The slots' parent lays them out from its pivot (the bar's anchor); convert canvas x to that frame.
+  const float origin = placement.toCanvas.apply({0, 0}).x;
+  const float centre = (left + right) / 2 - origin;
+  const float gap = right - left;
+  const float length = std::min(NARROW_BAR_LENGTH, gap - 2 * NARROW_BAR_MARGIN);
+  const float y = LevelUI::NARROW_ROW_Y;
   if (background) {
     background->setLocalRotation(-90);
-    background->setLocalPosition({-600, -304, 0});
-    background->setLocalScale({0.95f, 1.34f, 1});
+    background->setLocalPosition({centre, y + NARROW_BAR_RAISE, 0});
+    const auto* rect = background->getComponent<eng::HudRect>();
+    // Turned a quarter, the picture's height runs along the row and its width across it.
+    const float along = rect && rect->sizeDelta.y > 0 ? length / rect->sizeDelta.y : 1;
+    const float across = rect && rect->sizeDelta.x > 0 ? NARROW_BAR_THICKNESS / rect->sizeDelta.x : 1;
+    background->setLocalScale({across, along, 1});
   }
-  static constexpr float dx[] = {0, 0, -6, -6, -12};
+  // Mirrored slot pictures, so the five do not look alike.
   static constexpr float sx[] = {-0.9f, 0.9f, -0.9f, 0.9f, -0.9f};
   static constexpr float sy[] = {0.9f, 0.9f, -0.9f, -0.9f, -0.9f};
-  for (size_t i = 0; i < slots.size() && i < 5; ++i) {
+  const size_t n = std::min<size_t>(slots.size(), 5);
+  const float pitch = std::min(NARROW_SLOT_PITCH, (length - NARROW_SLOT_SIZE) / std::max<float>(1, n - 1) + 0.0f);
+  for (size_t i = 0; i < n; ++i) {
     InventorySlot* s = slots[i];
     if (!s) continue;
-    float x = static_cast<float>(i) * 100;
-    s->object().setLocalPosition({x - 740 + dx[i], -317, 0});
+    const float x = centre + (static_cast<float>(i) - (n - 1) / 2.0f) * pitch;
+    s->object().setLocalPosition({x, y, 0});
     s->object().setLocalScale({sx[i], sy[i], 1});
     if (s->quantity) {
       s->quantity->object().setLocalScale({0.9f, 0.9f, 1});
-      s->quantity->object().setLocalPosition({x - 755, -290, 0});
+      s->quantity->object().setLocalPosition({x - 15, y + 27, 0});
     }
   }
 }

@@ -68,6 +68,15 @@ class Inventory : public eng::Component {
   static constexpr float FLIGHT_TIME = 0.8f;
   static constexpr const char* NO_ITEM = "none";
 
+  // The narrow layout's row (canvas units): the bar's length and thickness, its least margin to the
+  // buttons at either end, how far its middle sits above the slots' middle, and the slots' pitch and size.
+  static constexpr float NARROW_BAR_LENGTH = 570;
+  static constexpr float NARROW_BAR_THICKNESS = 112;
+  static constexpr float NARROW_BAR_MARGIN = 8;
+  static constexpr float NARROW_BAR_RAISE = 4;
+  static constexpr float NARROW_SLOT_PITCH = 102;
+  static constexpr float NARROW_SLOT_SIZE = 90;
+
   // Delay of the name label after a press (a release before it cancels the label).
   static constexpr float LABEL_DELAY = 0.5f;
 

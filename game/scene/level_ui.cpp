@@ -89,9 +89,9 @@ void LevelUI::ApplyScreenLayout() {
       }
       if (infoBox) infoBox->object().setLocalScale({0.88f, 0.88f, 0.88f});
       // One row along the bottom with the inventory slots; the options button is drawn mirrored.
-      place(levelButton, {-62, -317, 0}, {-0.9f, 0.9f, 1});
-      place(helpButton, {-175, -317, 0}, {0.9f, 0.9f, 1});
-      place(backButton, {62, -317, 0}, {0.9f, 0.9f, 1});
+      place(levelButton, {NARROW_OPTIONS_X, NARROW_ROW_Y, 0}, {-NARROW_BUTTON_SCALE, NARROW_BUTTON_SCALE, 1});
+      place(helpButton, {NARROW_HINT_X, NARROW_ROW_Y, 0}, {NARROW_BUTTON_SCALE, NARROW_BUTTON_SCALE, 1});
+      place(backButton, {NARROW_BACK_X, NARROW_ROW_Y, 0}, {NARROW_BUTTON_SCALE, NARROW_BUTTON_SCALE, 1});
       break;
     case RatioType::HD:
       if (textBox) {

@@ -42,6 +42,15 @@ class LevelUI : public eng::Component {
   static constexpr float HELP_BUTTON_TWEEN = 0.4f;
   // Where the message box goes on narrow screens, above the bottom row of buttons and slots.
   static constexpr eng::Vec3 NARROW_MESSAGE_POSITION{-100, 10, 0};
+  // The narrow bottom row: back button at the left end; hint and options buttons at the right end (x from
+  // the canvas's left and right edges); the inventory's slots fill the gap between them (Inventory).
+  static constexpr float NARROW_ROW_Y = -305;
+  static constexpr float NARROW_BUTTON_SCALE = 0.9f;
+  static constexpr float NARROW_BACK_X = 62;
+  static constexpr float NARROW_HINT_X = -175;
+  static constexpr float NARROW_OPTIONS_X = -62;
+  // Canvas units between the row's buttons and the bar (the buttons' own rectangles are 100 across).
+  static constexpr float NARROW_BUTTON_HALF = 50 * NARROW_BUTTON_SCALE;
 
   static void describe(eng::Fields& f);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
+#include "game/scene/level_ui.h"
 
 namespace {
 
@@ -225,9 +226,13 @@ struct NarrowInventoryTest : InventoryTest {
 };
 
 TEST_F(NarrowInventoryTest, TheBarTurnsIntoARowAndOpeningOneLabelHidesTheOthers) {
-  EXPECT_EQ(inv()->slots[2]->object().localPosition(), (eng::Vec3{-546, -317, 0}));
+  // (Where the row sits on the screen is checked on the real scene, in the main scene's tests.)
+  const eng::Vec3 p2 = inv()->slots[2]->object().localPosition();
+  EXPECT_FLOAT_EQ(p2.y, mw::LevelUI::NARROW_ROW_Y);
+  EXPECT_FLOAT_EQ(p2.x - inv()->slots[1]->object().localPosition().x, mw::Inventory::NARROW_SLOT_PITCH);
   EXPECT_EQ(inv()->slots[4]->object().localScale(), (eng::Vec3{-0.9f, -0.9f, 1}));
-  EXPECT_EQ(inv()->slots[3]->quantity->object().localPosition(), (eng::Vec3{-455, -290, 0}));
+  const eng::Vec3 p3 = inv()->slots[3]->object().localPosition();
+  EXPECT_EQ(inv()->slots[3]->quantity->object().localPosition(), (eng::Vec3{p3.x - 15, p3.y + 27, 0}));
   EXPECT_FLOAT_EQ(inv()->background->localRotation(), -90);
   give("Card9");
   h.seconds(0.3f);

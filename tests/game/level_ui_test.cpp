@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     ScreenClasses, LevelUILayoutTest,
     ::testing::Values(
         // 4:3: one bottom row, options drawn mirrored.
-        LayoutCase{1024, 768, ScaleManager::RatioType::Narrow, {-62, -317, 0}, {-0.9f, 0.9f, 1}, {-175, -317, 0},
-                   {0.9f, 0.9f, 1}, {62, -317, 0}, {600, 135}, {538, 90.43f}},
+        LayoutCase{1024, 768, ScaleManager::RatioType::Narrow, {-62, -305, 0}, {-0.9f, 0.9f, 1}, {-175, -305, 0},
+                   {0.9f, 0.9f, 1}, {62, -305, 0}, {600, 135}, {538, 90.43f}},
         // 16:9: the scene's corners with the bubble's own size.
         LayoutCase{1280, 720, ScaleManager::RatioType::HD, {-70, 290, 0}, {1, 1, 1}, {-70, -290, 0}, {1, 1, 1},
                    {70, 290, 0}, {738, 135}, {669.49f, 90.43f}},

@@ -12,6 +12,7 @@
 #include "game/app/game.h"
 #include "game/app/game_app.h"
 #include "game/app/main_root.h"
+#include "game/app/scale_manager.h"
 #include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
 #include "game/scene/hint_arrow.h"
@@ -54,12 +55,14 @@ struct MainSceneTest : ::testing::Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
+  // State, not pixels, is read here; a small surface keeps the frames cheap.
+  int width = 320, height = 180;
+
   void Start() {
     eng::HarnessOptions o;
     o.dataDir = data.path();
-    // State, not pixels, is read here; a small surface keeps the frames cheap.
-    o.width = 320;
-    o.height = 180;
+    o.width = width;
+    o.height = height;
     h = std::make_unique<eng::Harness>(o);
     mw::RegisterGameClasses(h->engine().registry());
     mw::ConnectGameHooks();
@@ -199,6 +202,64 @@ TEST_F(MainSceneTest, AFreshDataFolderStartsWithTheIntro) {
   EXPECT_TRUE(h->logged("GotoLevel 0"));
   EXPECT_TRUE(mw::Main::instance->busy);  // fading out towards "Level0"
 }
+
+// The bottom row of narrow screens: back button, the bar with its five slots, hint and options buttons,
+// all inside the screen, none over another, the slots evenly spaced and centred between the buttons.
+struct NarrowRowTest : MainSceneTest, ::testing::WithParamInterface<std::pair<int, int>> {
+  struct Box {
+    float left, right, bottom, top;
+    float centreX() const { return (left + right) / 2; }
+  };
+  // The object's rectangle on its canvas, turns and mirrors included.
+  Box box(const std::string& path) const {
+    eng::Object* o = h->world().find("Main/Game/HUD/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    eng::HudPlacement p;
+    if (!o || !eng::hudPlacement(*o, p)) return {};
+    Box b{1e9f, -1e9f, 1e9f, -1e9f};
+    const eng::Vec2 min = {-p.pivot.x * p.size.x, -p.pivot.y * p.size.y};
+    for (eng::Vec2 c : {min, eng::Vec2{min.x + p.size.x, min.y}, eng::Vec2{min.x, min.y + p.size.y},
+                        eng::Vec2{min.x + p.size.x, min.y + p.size.y}}) {
+      eng::Vec2 q = p.toCanvas.apply(c);
+      b = {std::min(b.left, q.x), std::max(b.right, q.x), std::min(b.bottom, q.y), std::max(b.top, q.y)};
+    }
+    return b;
+  }
+};
+
+TEST_P(NarrowRowTest, TheRowSitsInsideTheScreenWithTheButtonsClearOfTheBar) {
+  std::tie(width, height) = GetParam();
+  WriteSave(1);
+  Start();
+  ASSERT_EQ(mw::ScaleManager::screenType, mw::ScaleManager::RatioType::Narrow);
+  const float halfWidth = 360.0f * width / height;
+  const Box back = box("BackButton"), hint = box("HintButton"), options = box("OptionsButton");
+  const Box bar = box("Inventory/Background");
+  std::vector<Box> row = {back, hint, options, bar};
+  std::vector<float> centres;
+  for (int i = 0; i < 5; ++i) {
+    Box slot = box("Inventory/Slot" + std::to_string(i));
+    row.push_back(slot);
+    centres.push_back(slot.centreX());
+    EXPECT_GT(slot.left, bar.left) << i;
+    EXPECT_LT(slot.right, bar.right) << i;
+  }
+  for (const Box& b : row) {
+    EXPECT_GE(b.left, -halfWidth);
+    EXPECT_LE(b.right, halfWidth);
+    EXPECT_GE(b.bottom, -360);
+    EXPECT_LE(b.top, -200) << "a row along the bottom";
+  }
+  EXPECT_LT(back.right, bar.left);
+  EXPECT_LT(bar.right, hint.left);
+  EXPECT_LT(hint.right, options.left);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(centres[i + 1] - centres[i], centres[1] - centres[0], 0.01f) << i;
+  EXPECT_NEAR((centres[0] + centres[4]) / 2, (back.right + hint.left) / 2, 0.5f);
+  EXPECT_NEAR(bar.centreX(), (back.right + hint.left) / 2, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowScreens, NarrowRowTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1152, 720}, std::pair{2048, 1536}));
 
 }  // namespace
 }  // namespace mwtest
