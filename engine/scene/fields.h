@@ -7,8 +7,10 @@
 //   }
 //
 // Supported member types: bool, int, float, double, std::string, Vec2, Vec3, Color, enums with
-// EnumNames, Object* and pointers to component classes (references by object path, resolved once the
-// whole scene exists), nlohmann::json (raw data), and std::vector of any of these.
+// EnumNames, references by object path resolved once the whole scene exists (Weak<Object> and
+// Weak<SomeComponent>, which read as null once the target is freed; raw Object* and component pointers
+// only for targets that cannot go before the holder), nlohmann::json (raw data), and std::vector of any of
+// these. `required(...)` declares a field the scene must give (a reference that must find its target).
 #pragma once
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/weak.h"
 
 namespace eng {
 
@@ -186,24 +189,45 @@ struct Binder<E> {
   }
 };
 
+namespace detail {
+// What a reference of type T finds on the object at its path.
+template <class T>
+T* referenceOn(Object* o) {
+  if constexpr (std::is_same_v<T, Object>)
+    return o;
+  else
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+// Binds a reference by object path: null clears it, a path is resolved once the whole scene exists and
+// handed to `assign`.
+template <class T, class Assign>
+bool bindReference(const Json& j, BindContext& ctx, Assign assign) {
+  assign(nullptr);
+  if (j.is_null()) return true;
+  if (!j.is_string()) return ctx.fail("expected an object path"), false;
+  std::string path = j.get<std::string>();
+  BindContext c = ctx;
+  ctx.fixups->push_back([c, path, assign] {
+    Object* o = c.resolve(path, c.self);
+    if (!o) return c.fail("no object at '" + path + "'");
+    T* found = referenceOn<T>(o);
+    if (!found) return c.fail("object '" + path + "' has no component of the expected class");
+    assign(found);
+  });
+  return true;
+}
+}  // namespace detail
+
 template <>
 struct Binder<Object*> {
   static std::string typeName() { return "Object"; }
   static bool bind(const Json& j, Object*& out, BindContext& ctx) {
-    out = nullptr;
-    if (j.is_null()) return true;
-    if (!j.is_string()) return ctx.fail("expected an object path"), false;
-    std::string path = j.get<std::string>();
-    BindContext c = ctx;
     Object** slot = &out;
-    ctx.fixups->push_back([c, path, slot] {
-      Object* o = c.resolve(path, c.self);
-      if (!o) return c.fail("no object at '" + path + "'");
-      *slot = o;
-    });
-    return true;
+    return detail::bindReference<Object>(j, ctx, [slot](Object* o) { *slot = o; });
   }
   static void remap(Object*& p, const std::function<Object*(Object*)>& map) { p = map(p); }
+  static bool isSet(Object* const& p) { return p != nullptr; }
 };
 
 template <class C>
@@ -211,26 +235,38 @@ template <class C>
 struct Binder<C*> {
   static std::string typeName() { return "Component"; }
   static bool bind(const Json& j, C*& out, BindContext& ctx) {
-    out = nullptr;
-    if (j.is_null()) return true;
-    if (!j.is_string()) return ctx.fail("expected an object path"), false;
-    std::string path = j.get<std::string>();
-    BindContext c = ctx;
     C** slot = &out;
-    ctx.fixups->push_back([c, path, slot] {
-      Object* o = c.resolve(path, c.self);
-      if (!o) return c.fail("no object at '" + path + "'");
-      C* comp = o->getComponent<C>();
-      if (!comp) return c.fail("object '" + path + "' has no component of the expected class");
-      *slot = comp;
-    });
-    return true;
+    return detail::bindReference<C>(j, ctx, [slot](C* c) { *slot = c; });
   }
   static void remap(C*& p, const std::function<Object*(Object*)>& map) {
     if (!p) return;
     Object* o = map(&p->object());
     if (o != &p->object()) p = o ? o->getComponent<C>() : nullptr;
   }
+  static bool isSet(C* const& p) { return p != nullptr; }
+};
+
+// A reference that reads as null once its target has been freed: the form for every scene field that
+// points at an object or a component, since either may be destroyed before the thing that refers to it.
+template <class T>
+  requires std::is_same_v<T, Object> || std::is_base_of_v<Component, T>
+struct Binder<Weak<T>> {
+  static std::string typeName() { return std::is_same_v<T, Object> ? "Object" : "Component"; }
+  static bool bind(const Json& j, Weak<T>& out, BindContext& ctx) {
+    Weak<T>* slot = &out;
+    return detail::bindReference<T>(j, ctx, [slot](T* p) { slot->reset(p); });
+  }
+  static void remap(Weak<T>& p, const std::function<Object*(Object*)>& map) {
+    T* t = p.get();
+    if (!t) return;
+    if constexpr (std::is_same_v<T, Object>) {
+      p.reset(map(t));
+    } else {
+      Object* o = map(&t->object());
+      if (o != &t->object()) p.reset(o ? o->getComponent<T>() : nullptr);
+    }
+  }
+  static bool isSet(const Weak<T>& p) { return p.get() != nullptr; }
 };
 
 template <class T>
@@ -260,6 +296,15 @@ struct Binder<std::vector<T>> {
     if constexpr (requires(T& t) { Binder<T>::remap(t, map); })
       for (auto& e : v) Binder<T>::remap(e, map);
   }
+  // A required list of references needs at least one entry and no empty one.
+  static bool isSet(const std::vector<T>& v)
+    requires requires(const T& t) { Binder<T>::isSet(t); }
+  {
+    if (v.empty()) return false;
+    for (auto& e : v)
+      if (!Binder<T>::isSet(e)) return false;
+    return true;
+  }
 };
 
 struct FieldInfo {
@@ -270,10 +315,25 @@ struct FieldInfo {
   std::function<void(Component& dst, const Component& src)> copy;
   // Only for fields holding references: maps each referenced object through `map` (cloning).
   std::function<void(Component& self, const std::function<Object*(Object*)>& map)> remap;
+  // A required field must be given; a required reference must also find its target (every entry of a list).
+  bool required = false;
+  // Only for fields holding references: whether the reference (every entry of a list) has a target.
+  std::function<bool(const Component& self)> isSet;
 };
 
 class Fields {
  public:
+  // A field the scene must give; for a reference, one that must find its target. The loader and the
+  // checker report a missing one.
+  template <class C, class M>
+  Fields& required(std::string name, M C::*member) {
+    std::string key = name;
+    field(std::move(name), member);
+    for (auto& f : list_)
+      if (f.name == key) f.required = true;
+    return *this;
+  }
+
   template <class C, class M>
   Fields& field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<Component, C>, "fields belong to component classes");
@@ -290,6 +350,9 @@ class Fields {
       info.remap = [member](Component& self, const std::function<Object*(Object*)>& map) {
         Binder<M>::remap(static_cast<C&>(self).*member, map);
       };
+    }
+    if constexpr (requires(const M& m) { Binder<M>::isSet(m); }) {
+      info.isSet = [member](const Component& self) { return Binder<M>::isSet(static_cast<const C&>(self).*member); };
     }
     for (auto& f : list_)
       if (f.name == info.name) {

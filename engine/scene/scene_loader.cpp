@@ -55,6 +55,14 @@ struct Builder {
   ValidationReport& report;
   Scene& scene;
   std::vector<std::function<void()>> fixups;
+  // Every component built, with the field names its entry gave, for the check of required fields.
+  struct Built {
+    Object* object;
+    Component* component;
+    const ClassInfo* info;
+    std::set<std::string> given;
+  };
+  std::vector<Built> built;
 
   void setTransform(Object& o, const Json& e) {
     BindContext ctx{&report, &o, "", nullptr, &fixups};
@@ -105,7 +113,9 @@ struct Builder {
     std::unique_ptr<Component> comp = registry.create(cls);
     Component& ref = *comp;
     o.attachComponent(std::move(comp));
+    Built& record = built.emplace_back(Built{&o, &ref, info, {}});
     for (auto& [key, value] : c.items()) {
+      record.given.insert(key);
       if (key == "class" || key == "comment") continue;
       BindContext ctx{&report, &o, cls + "." + key, nullptr, &fixups};
       ctx.resolve = [this](std::string_view path, Object* from) { return resolve(path, from); };
@@ -121,6 +131,19 @@ struct Builder {
       }
       f->bind(ref, value, ctx);
     }
+  }
+
+  // Run after the reference fix-ups: a required reference must have found its target.
+  void checkRequired() {
+    for (const Built& b : built)
+      for (const FieldInfo& f : b.info->fields.list()) {
+        if (!f.required) continue;
+        std::string where = b.info->name + "." + f.name + ": ";
+        if (!b.given.count(f.name))
+          report.error(b.object, where + "required " + (f.isSet ? "reference" : "field") + " is missing");
+        else if (f.isSet && !f.isSet(*b.component))
+          report.error(b.object, where + "required reference is empty");
+      }
   }
 
   Object* resolve(std::string_view path, Object* from) const {
@@ -208,9 +231,10 @@ std::unique_ptr<Scene> SceneLoader::buildFromJson(World& world, const std::strin
 
   auto scene = std::make_unique<Scene>(world, name);
   world.beginBuilding();
-  Builder b{world, *registry_, templates, report, *scene, {}};
+  Builder b{world, *registry_, templates, report, *scene, {}, {}};
   for (auto& o : doc["objects"]) b.buildObject(o, nullptr);
   for (auto& f : b.fixups) f();
+  b.checkRequired();
   if (report.ok())
     for (size_t i = 0; i < scene->rootCount(); ++i) validateTree(*scene->root(i), report);
   world.endBuilding();

@@ -94,13 +94,20 @@ eng::AudioChannel* Sounds::freeChannel(std::vector<eng::AudioChannel>& pool) {
 // --- effects and ambience ---
 
 void Sounds::Play(const std::string& id, float volume, bool randomPitch) {
+  PlayEffect(id, volume, randomPitch ? std::nullopt : std::optional<float>(1.0f));
+}
+
+void Sounds::PlayAtPitch(const std::string& id, float volume, float pitch) { PlayEffect(id, volume, pitch); }
+
+void Sounds::PlayEffect(const std::string& id, float volume, std::optional<float> pitch) {
   Sounds* s = instance;
   if (!s) return;
   auto sound = s->clip(kSoundsFolder + id);
   if (!sound) return;
   eng::AudioChannel* channel = s->freeChannel(s->efxSources);
   if (!channel) return;
-  channel->setPitch(randomPitch ? eng::random().range(s->lowPitchRange, s->highPitchRange) : 1.0f);
+  // The random pitch is drawn only for a sound that plays, so seeded replays stay as they were.
+  channel->setPitch(pitch ? *pitch : eng::random().range(s->lowPitchRange, s->highPitchRange));
   channel->setVolume(s->globalSound * volume);
   channel->setLoop(false);
   channel->setClip(std::move(sound));

@@ -15,6 +15,7 @@
 //   SaveLoad::SetSettingsSource([] { return SavedSettings{Sounds::muteSfx, Sounds::muteMusic, ...}; });
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class Sounds : public eng::Component {
 
   // --- effects and ambience ---
   static void Play(const std::string& id, float volume = 1, bool randomPitch = false);
+  // The same at a set pitch (1 is as recorded, 2 an octave up).
+  static void PlayAtPitch(const std::string& id, float volume, float pitch);
   // Cuts short every effect now playing this sound (a long one that must not outlast its scene).
   static void Stop(const std::string& id);
   static void AddAmbienceMusic(const std::string& id, float volume = 1);
@@ -103,6 +106,8 @@ class Sounds : public eng::Component {
   static void ToggleMusicMute(bool save = true);
 
  private:
+  // No pitch: a random one in the player's range.
+  static void PlayEffect(const std::string& id, float volume, std::optional<float> pitch);
   eng::AudioChannel* freeChannel(std::vector<eng::AudioChannel>& pool);
   std::shared_ptr<const eng::AudioClip> clip(const std::string& resourceId) { return clips_.get(resourceId); }
   void stopMusicRoutines();

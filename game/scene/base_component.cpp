@@ -74,6 +74,11 @@ void BaseComponent::DispatchEvent(ComponentEventType type, const Value& data) {
   for (size_t i = 0; i < listenerScripts.size(); ++i) {
     if (listenerScripts[i] && listenerOwners_[i]) listenerScripts[i]->ReceiveComponentEvent(this, type, sent);
   }
+  // By index: a receiver may add receivers while it hears the event.
+  for (size_t i = 0; i < addedReceivers_.size(); ++i) {
+    AddedReceiver r = addedReceivers_[i];
+    if (r.owner) r.receiver->ReceiveComponentEvent(this, type, sent);
+  }
   if (type == ComponentEventType::Update) return;
   // The hint check must never break the component that reported.
   try {
@@ -83,6 +88,13 @@ void BaseComponent::DispatchEvent(ComponentEventType type, const Value& data) {
   } catch (...) {
     eng::log("HintEvent failed");
   }
+}
+
+void BaseComponent::AddReceiver(IComponentEventReceiver* receiver, eng::Component* owner) {
+  if (!receiver || !owner) return;
+  for (auto& r : addedReceivers_)
+    if (r.receiver == receiver && r.owner.get() == owner) return;
+  addedReceivers_.push_back({receiver, eng::Weak<eng::Component>(owner)});
 }
 
 void BaseComponent::Enable(bool flag, bool keepUpdating) {

@@ -81,6 +81,9 @@ class BaseComponent : public eng::Component {
   void KillClones();
 
   bool IsInited() const { return inited_; }
+  // Adds a receiver from code, heard after the listed ones (a view's declared reactions); it is skipped
+  // once `owner` has been freed. The same pair is added once.
+  void AddReceiver(IComponentEventReceiver* receiver, eng::Component* owner);
 
   // The receiver on an object, if it carries one, and the component that is it.
   static IComponentEventReceiver* ReceiverOn(eng::Object* object, eng::Component** owner = nullptr);
@@ -94,6 +97,11 @@ class BaseComponent : public eng::Component {
  private:
   // Keeps the receivers' lifetimes: a receiver whose object has been freed is skipped.
   std::vector<eng::Weak<eng::Component>> listenerOwners_;
+  struct AddedReceiver {
+    IComponentEventReceiver* receiver;
+    eng::Weak<eng::Component> owner;
+  };
+  std::vector<AddedReceiver> addedReceivers_;
   bool inited_ = false;
 };
 

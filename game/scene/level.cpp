@@ -39,7 +39,8 @@ void Level::describe(eng::Fields& f) {
       .field("ambientSounds", &Level::ambientSounds)
       .field("ambienceMusic", &Level::ambienceMusic)
       .field("ambineceMusicVolume", &Level::ambineceMusicVolume)
-      .field("ambineceEffectsVolume", &Level::ambineceEffectsVolume);
+      .field("ambineceEffectsVolume", &Level::ambineceEffectsVolume)
+      .field("exitDelay", &Level::exitDelay);
 }
 
 View* Level::ViewAt(int id) const {
@@ -100,11 +101,25 @@ void Level::Init() {
     v->level = this;
   }
   if (!views.empty()) OpenView(ViewId, 0);
+  for (View* v : views)
+    if (v) v->React(ReactionTrigger::Of(ReactionTrigger::Kind::LevelStart));
   ActivateComponents(false);
   if (levelId >= 1 && levelId <= Model::NUMBER_OF_LEVELS)
     world().scheduler().invoke(this, "ShowInfo", SHOW_INFO_DELAY, [this] { ShowInfo(); });
   EventManager::OnMapPieceEvent.Subscribe<&Level::HandleMapEvent>(this);
   mapSubscribed_ = true;
+}
+
+void Level::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType, const Value&) {
+  if (!component || component->componentId != EXIT || complete_) return;
+  // The exit reports more than one event per tap; one pending completion is enough.
+  auto& scheduler = world().scheduler();
+  if (scheduler.isInvoking(this, "LevelComplete")) return;
+  OnExit();
+  if (exitDelay <= 0)
+    LevelComplete();
+  else
+    scheduler.invoke(this, "LevelComplete", exitDelay, [this] { LevelComplete(); });
 }
 
 void Level::ShowInfo() {
@@ -146,6 +161,7 @@ void Level::OpenView(int id, int source) {
   currentViewId = id;
   currentView = target;
   target->Open(source);
+  target->React(ReactionTrigger::Of(ReactionTrigger::Kind::ViewOpen));
   target->SetScreenshotBackground(screenShot);
   if (id != 0)
     ShowBackButton(false);
@@ -163,6 +179,7 @@ void Level::CloseView() {
   View* closing = currentView;
   int closingId = currentViewId;
   closing->Close();
+  closing->React(ReactionTrigger::Of(ReactionTrigger::Kind::ViewClose));
   currentView = nullptr;
   currentViewId = -1;
   EventManager::FireLevelEvent(EventManager::LevelEventType::CloseView, this, closingId);

@@ -47,6 +47,8 @@ class Level : public eng::Component, public IComponentEventReceiver {
   std::vector<std::string> ambienceMusic;
   float ambineceMusicVolume = 0.075f;
   float ambineceEffectsVolume = 0.075f;
+  // Seconds between the first event of the exit (the component with id EXIT) and the level's completion.
+  float exitDelay = 0;
   LevelUI* ui = nullptr;
   // The shared snapshot of the screen behind popups (540 × 250), kept for the whole run.
   static std::shared_ptr<const eng::Image> screenShot;
@@ -66,8 +68,11 @@ class Level : public eng::Component, public IComponentEventReceiver {
   virtual void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {}
   virtual void ViewAction(const std::string& action) {}
   virtual void Tapped(const std::string& tapId) {}
+  // Once, when the player takes the exit, before the completion is due.
+  virtual void OnExit() {}
+  // Handles the exit; levels that listen to other components call the base first.
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                             const Value& value) override {}
+                             const Value& value) override;
 
   // --- navigation and control ---
   void Init();
@@ -104,6 +109,8 @@ class Level : public eng::Component, public IComponentEventReceiver {
   static constexpr int SCREENSHOT_HEIGHT = 250;
   // Delay of the opening story text after Init.
   static constexpr float SHOW_INFO_DELAY = 0.1f;
+  // Component id of a level's way out: any event from it completes the level, exitDelay later.
+  static constexpr const char* EXIT = "Exit";
 
   // --- engine hooks ---
   void onEnable() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/app/scale_manager.h"
+#include "game/scene/puzzle.h"
 
 namespace mw {
 
@@ -19,12 +20,48 @@ void View::describe(eng::Fields& f) {
       .field("parentId", &View::parentId)
       .field("hintParentId", &View::hintParentId)
       .field("isEnabled", &View::isEnabled)
-      .field("inventoryItemId", &View::inventoryItemId);
+      .field("inventoryItemId", &View::inventoryItemId)
+      .field("reactions", &View::reactions);
 }
 
 void View::Init() {
   InitComponents();
   if (hintParentId == -1) hintParentId = parentId;
+  relay_.view = this;
+  for (const Reaction& r : reactions) {
+    if (r.on.kind != ReactionTrigger::Kind::Component) continue;
+    for (auto& c : components)
+      if (BaseComponent* bc = c.get(); bc && bc->componentId == r.on.componentId) bc->AddReceiver(&relay_, this);
+  }
+}
+
+void View::React(const ReactionTrigger& happened, BaseComponent* component, const Value& value) {
+  // By index: a step may fire an event that this view hears again.
+  for (size_t i = 0; i < reactions.size(); ++i)
+    if (reactions[i].Matches(happened, component, value)) reactions[i].Run(*this);
+}
+
+void View::ComponentRelay::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
+                                                 const Value& value) {
+  ReactionTrigger t;
+  t.kind = ReactionTrigger::Kind::Component;
+  t.componentEvent = evt;
+  if (view) view->React(t, component, value);
+}
+
+void View::ReactToStory(EventManager::ViewEventType type, View*, const Value&) {
+  ReactionTrigger t;
+  t.kind = ReactionTrigger::Kind::Story;
+  t.story = type;
+  React(t);
+}
+
+void View::ReactToPuzzle(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value&) {
+  if (type != EventManager::PuzzleEventType::Complete || !puzzle) return;
+  ReactionTrigger t;
+  t.kind = ReactionTrigger::Kind::Puzzle;
+  t.puzzleId = puzzle->id;
+  React(t);
 }
 
 void View::InitComponents() {
@@ -39,12 +76,17 @@ void View::Subscribe() {
   EventManager::OnPuzzleEvent.Subscribe<&View::HandlePuzzleEvent>(this);
   EventManager::OnViewEvent.Subscribe<&View::HandleViewEvent>(this);
   EventManager::OnInventoryEvent.Subscribe<&View::HandleInventoryEvent>(this);
+  if (AnyReactionOn(reactions, ReactionTrigger::Kind::Story)) EventManager::OnViewEvent.Subscribe<&View::ReactToStory>(this);
+  if (AnyReactionOn(reactions, ReactionTrigger::Kind::Puzzle))
+    EventManager::OnPuzzleEvent.Subscribe<&View::ReactToPuzzle>(this);
 }
 
 void View::Unsubscribe() {
   EventManager::OnPuzzleEvent.Unsubscribe<&View::HandlePuzzleEvent>(this);
   EventManager::OnViewEvent.Unsubscribe<&View::HandleViewEvent>(this);
   EventManager::OnInventoryEvent.Unsubscribe<&View::HandleInventoryEvent>(this);
+  EventManager::OnViewEvent.Unsubscribe<&View::ReactToStory>(this);
+  EventManager::OnPuzzleEvent.Unsubscribe<&View::ReactToPuzzle>(this);
 }
 
 void View::onDestroy() {

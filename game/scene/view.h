@@ -11,6 +11,7 @@
 #include "engine/scene/weak.h"
 #include "game/scene/base_component.h"
 #include "game/scene/event_manager.h"
+#include "game/scene/reaction.h"
 
 namespace eng {
 class Sprite;
@@ -40,6 +41,9 @@ class View : public eng::Component, public IComponentEventReceiver {
   int hintParentId = -1;
   bool isEnabled = true;
   std::string inventoryItemId;
+  // What the view does, declared in the scene, when story events, its components, its opening and
+  // closing or the level's start happen (reaction.h); the C++ hooks below run as well.
+  std::vector<Reaction> reactions;
 
   static void describe(eng::Fields& f);
 
@@ -64,12 +68,25 @@ class View : public eng::Component, public IComponentEventReceiver {
   void ActivateComponents(bool flag);
   // Only `component` stays touchable; null makes every component touchable again.
   void FocusOn(BaseComponent* component);
+  // Runs every declared reaction whose trigger matches what happened.
+  void React(const ReactionTrigger& happened, BaseComponent* component = nullptr, const Value& value = {});
 
   // Size in world units of the snapshot shown behind a popup (540 × 250 pixels at 100 pixels a unit).
   static constexpr float SNAPSHOT_WIDTH = 5.4f;
   static constexpr float SNAPSHOT_HEIGHT = 2.5f;
 
   void onDestroy() override;
+
+ private:
+  // Hears the components that declared reactions name, without going through the view's own hook.
+  struct ComponentRelay : IComponentEventReceiver {
+    View* view = nullptr;
+    void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
+                               const Value& value) override;
+  };
+  void ReactToStory(EventManager::ViewEventType type, View* view, const Value& data);
+  void ReactToPuzzle(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value& data);
+  ComponentRelay relay_;
 };
 
 }  // namespace mw

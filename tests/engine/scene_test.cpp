@@ -52,6 +52,18 @@ struct Recorder : eng::Component {
   void onDestroy() override { note("destroy"); }
 };
 
+// Weak references, and the required ones.
+struct Holder : eng::Component {
+  eng::Weak<eng::Object> link;
+  eng::Weak<Recorder> peer;
+  std::vector<eng::Weak<eng::Object>> slots;
+  std::string name;
+
+  static void describe(eng::Fields& f) {
+    f.field("link", &Holder::link).field("peer", &Holder::peer).required("slots", &Holder::slots).required("name", &Holder::name);
+  }
+};
+
 struct SceneTest : ::testing::Test {
   eng::ClassRegistry registry;
   eng::World world;
@@ -59,6 +71,7 @@ struct SceneTest : ::testing::Test {
   std::vector<std::string> calls;
   SceneTest() {
     registry.add<Recorder>("Recorder");
+    registry.add<Holder>("Holder");
     world.setRegistry(&registry);
     gCalls = &calls;
   }
@@ -184,6 +197,47 @@ TEST_F(SceneTest, BrokenDocumentsNameFileObjectAndField) {
     EXPECT_EQ(report.errors()[0], c.expected);
   }
   EXPECT_TRUE(calls.empty()) << "a broken scene never wakes";
+}
+
+TEST_F(SceneTest, WeakReferencesReadAsGoneOnceTheTargetIsFreed) {
+  eng::ValidationReport report("Test.json");
+  auto scene = build(R"({"objects": [
+    {"name": "P", "components": [{"class": "Recorder"}]},
+    {"name": "H", "components": [{"class": "Holder", "link": "P", "peer": "P", "slots": ["P", "H/Kid"], "name": "h"}],
+     "children": [{"name": "Kid"}]}]})", report);
+  ASSERT_TRUE(scene) << report.joined();
+  world.installScene(std::move(scene));
+  auto* h = world.find("H")->getComponent<Holder>();
+  EXPECT_EQ(h->link.get(), world.find("P"));
+  EXPECT_EQ(h->peer.get(), world.find("P")->getComponent<Recorder>());
+  eng::Object* copy = eng::instantiate(world, *world.find("H"));
+  EXPECT_EQ(copy->getComponent<Holder>()->slots[1].get(), copy->find("Kid")) << "inner references follow the copy";
+  EXPECT_EQ(copy->getComponent<Holder>()->slots[0].get(), world.find("P"));
+  world.find("P")->destroy();
+  world.step(0);
+  EXPECT_EQ(h->link.get(), nullptr);
+  EXPECT_EQ(h->peer.get(), nullptr);
+  EXPECT_EQ(h->slots[0].get(), nullptr);
+  EXPECT_NE(h->slots[1].get(), nullptr);
+}
+
+TEST_F(SceneTest, RequiredFieldsMustBeGivenAndFindTheirTargets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"name": "A", "components": [{"class": "Holder", "name": "a"}]}]})",
+       "Test.json: A: Holder.slots: required reference is missing"},
+      {R"({"objects": [{"name": "A", "components": [{"class": "Holder", "slots": ["A"]}]}]})",
+       "Test.json: A: Holder.name: required field is missing"},
+      {R"({"objects": [{"name": "A", "components": [{"class": "Holder", "name": "a", "slots": ["A", null]}]}]})",
+       "Test.json: A: Holder.slots: required reference is empty"},
+      {R"({"objects": [{"name": "A", "components": [{"class": "Holder", "name": "a", "slots": []}]}]})",
+       "Test.json: A: Holder.slots: required reference is empty"},
+  };
+  for (auto& [doc, expected] : cases) {
+    eng::ValidationReport report("Test.json");
+    EXPECT_FALSE(build(doc, report)) << doc;
+    ASSERT_EQ(report.errors().size(), 1u) << report.joined();
+    EXPECT_EQ(report.errors()[0], expected);
+  }
 }
 
 TEST_F(SceneTest, InstantiateCopiesTheSubtreeAndRemapsInnerReferences) {

@@ -41,13 +41,7 @@ void Level1::Shake() {
   Explode(2, 1.2f, 0.3f, 0.3f, 0);
 }
 
-void Level1::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType, const Value&) {
-  if (!component || component->componentId != EXIT) return;
-  // The exit reports more than one event per tap; one pending completion is enough.
-  if (world().scheduler().isInvoking(this, "LevelComplete")) return;
-  eng::log("Level1: through the hatch");
-  world().scheduler().invoke(this, "LevelComplete", EXIT_DELAY, [this] { LevelComplete(); });
-}
+void Level1::OnExit() { eng::log("Level1: through the hatch"); }
 
 void Level1::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
   Level::HandleViewEvent(type, view, data);

@@ -11,8 +11,6 @@ class Tutorial;
 
 class Level1 : public Level {
  public:
-  // Component id of the hatch exit; any event from it ends the level.
-  static constexpr const char* EXIT = "Exit";
   static constexpr int LADDER_ROOM = 1;
   static constexpr int VENT_VIEW = 11;
   static constexpr int CONTROL_VIEW = 9;
@@ -31,6 +29,8 @@ class Level1 : public Level {
   static constexpr float ALARM_VOLUME = 0.1f;
   static constexpr float EXIT_DELAY = 0.5f;
 
+  Level1() { exitDelay = EXIT_DELAY; }
+
   Tutorial* tutorial = nullptr;
   bool alarmStopped = false;
 
@@ -38,8 +38,7 @@ class Level1 : public Level {
 
   void InitLevel() override;
   void ShowInfo() override;
-  void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                             const Value& value) override;
+  void OnExit() override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
 
  private:
