@@ -1,6 +1,8 @@
-// The girl in her broken car. The view keeps track of the three repairs (hose, brackets, candles);
-// once all three are done the lid shuts, the engine starts and the girl offers her card.
+// The girl in her broken car. The view keeps track of the three repairs (hose, brackets, candles) and
+// reports the engine fixed once all three are done; the scene declares what follows (the lid shuts, the
+// engine starts, the girl offers her card) and what the view mirrors of the rest of the road.
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/weak.h"
@@ -9,47 +11,23 @@
 namespace mw {
 
 class Character;
-class Touchable;
 
 class BrokenCarView : public View {
  public:
   static constexpr int CANDLES_VIEW = 2;
-  static constexpr int MARBLE_LOCK_VIEW = 3;
   static constexpr const char* CARD = "card";
+  // The message the scene sends once the engine runs.
+  static constexpr const char* ENGINE_RUNNING = "EngineRunning";
+  static constexpr float GIRL_SAYS_DELAY = 1;
 
-  eng::Object* cageOpened = nullptr;
-  eng::Object* newHose = nullptr;
-  eng::Object* brackets = nullptr;
-  eng::Object* smoke = nullptr;
-  eng::Object* road = nullptr;
-  eng::Object* spears = nullptr;
-  eng::Object* greenRotator = nullptr;
-  eng::Object* blueRotator = nullptr;
-  eng::Object* closedGates = nullptr;
-  std::vector<eng::Object*> openDoors;
-  eng::Object* car = nullptr;
-  eng::Object* briefcase = nullptr;
-  eng::Object* carSmoke = nullptr;
-  // The open bonnet and what shows inside it; they fade out as the lid shuts.
-  std::vector<eng::Object*> engineParts;
-  eng::Object* lidClosed = nullptr;
-  BaseComponent* engineInteractable = nullptr;
-  Touchable* card = nullptr;
-  std::vector<eng::Object*> headlights;
-  std::vector<eng::Object*> pose1;
-  std::vector<eng::Object*> pose2;
-  Character* girl = nullptr;
+  eng::Weak<Character> girl;
   // The girl's face for each state of `girl`.
-  std::vector<eng::Object*> faces;
-  float carShakeAmount = 0.4f;
+  std::vector<eng::Weak<eng::Object>> faces;
 
   bool hoseDone = false;
   bool bracketsDone = false;
   bool engineDone = false;
   bool ready = false;
-
-  static constexpr float CLOSE_LID_DELAY = 2;
-  static constexpr float FADE_TIME = 0.3f;
 
   static void describe(eng::Fields& f);
 
@@ -58,15 +36,13 @@ class BrokenCarView : public View {
   void HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value& data) override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
+  bool onMessage(std::string_view message) override;
 
-  // Runs once, the first time hose, brackets and engine are all done.
+  // Reports the engine fixed once, the first time hose, brackets and engine are all done.
   void TestCar();
-  void CloseLid();
 
  private:
-  void LidShut();
   void SetGirlState(int state);
-  eng::Weak<Touchable> card_;
 };
 
 }  // namespace mw
