@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -14,6 +15,7 @@
 #include "engine/hud/graphics.h"
 #include "engine/input/collider.h"
 #include "engine/media/font_library.h"
+#include "engine/media/picture_cache.h"
 #include "engine/media/text_renderer.h"
 #include "engine/platform/analytics_sink.h"
 #include "engine/platform/data_folder.h"
@@ -71,6 +73,14 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return gCurrent; }
 
+std::filesystem::path Engine::cacheRoot() {
+  // The base-directory convention: $XDG_CACHE_HOME when absolute, else ~/.cache.
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x && std::filesystem::path(x).is_absolute())
+    return std::filesystem::path(x) / "mirthwood";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "mirthwood";
+  return std::filesystem::temp_directory_path() / "mirthwood-cache";
+}
+
 DataFolder& Engine::dataFolder() { return DataFolder::app(); }
 
 bool Engine::init(const EngineOptions& options, std::string& error) {
@@ -102,6 +112,14 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   text_ = std::make_unique<TextRenderer>(*fonts_);
   setHudTextRenderer(text_.get());
   renderer_ = std::make_unique<SdlRenderer>(display_->renderer(), text_.get());
+  // A software surface keeps its pixels, so unchanged areas are not drawn again; headless frames wait
+  // for their pictures so they are exact and repeatable, a window shows each picture once it is ready.
+  renderer_->setRetainedSurface(display_->headless());
+  renderer_->setWaitForPictures(display_->headless());
+  renderer_->setCheckRedraw(options.checkRedraw);
+  // Rasters are kept between runs beside the data (a given data folder keeps its own).
+  PictureCache::setDiskCache(options.dataDir ? *options.dataDir / "cache" / "pictures"
+                                             : cacheRoot() / "pictures");
 
   audio_ = openAudioDevice({options.headless, 48000});
   http_ = std::make_unique<Http>();
@@ -112,12 +130,8 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   analytics_ = std::make_unique<AnalyticsSink>(DataFolder::app(), http_.get(), AnalyticsSink::endpointFromEnvironment());
 
   world_->setInputStep([this] { world_->input().dispatch(*world_); });
-  // A new scene's pictures are drawn before its first frame, on all cores.
-  // The persistent scene too: a root that survives loads moves there as it wakes.
-  world_->addSceneLoadedListener([this](Scene& s) {
-    renderer_->prefetch(world_->persistentScene());
-    renderer_->prefetch(s);
-  });
+  // Pictures follow scene loads at the end of the frame's step, once the scene has placed its camera.
+  world_->addSceneLoadedListener([this](Scene&) { sceneLoaded_ = true; });
   return true;
 }
 
@@ -131,7 +145,15 @@ bool Engine::frame(float dt) {
     if (frameSteps_.count(id)) step(world_->deltaTime());
   audio_->update(world_->deltaTime());
   http_->poll();
-  if (display_->headless() && !options_.drawEveryFrame) {
+  const bool draw = !display_->headless() || options_.drawEveryFrame;
+  if (sceneLoaded_) {
+    sceneLoaded_ = false;
+    // The level left gives its pictures back; the new one's on screen are drawn now, on all cores, and
+    // the rest on worker threads. Frames nobody looks at draw their pictures only when looked at.
+    renderer_->releaseUnusedPictures(*world_);
+    if (draw) renderer_->prefetch(*world_);
+  }
+  if (!draw) {
     renderer_->deferFrame(*world_);
   } else {
     renderer_->render(*world_);

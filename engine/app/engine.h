@@ -38,6 +38,8 @@ struct EngineOptions {
   // Headless frames are normally drawn only when someone looks at them (a screenshot, a pixel read);
   // this draws every one, as a window does (random-input runs, benchmarks).
   bool drawEveryFrame = false;
+  // Debug: every partially redrawn frame is compared with a full redraw, pixel for pixel (log lines).
+  bool checkRedraw = false;
 };
 
 class Engine {
@@ -82,6 +84,8 @@ class Engine {
 
   // The running engine, for the few services the game reaches without a component (static classes).
   static Engine* current();
+  // The folder for caches that may be deleted at any time (rasters).
+  static std::filesystem::path cacheRoot();
 
  private:
   EngineOptions options_;
@@ -99,6 +103,7 @@ class Engine {
   std::string language_;
   std::map<int, std::function<void(float)>> frameSteps_;
   int nextFrameStep_ = 1;
+  bool sceneLoaded_ = false;
   bool quitRequested_ = false;
   bool sdlStarted_ = false;
 };

@@ -54,7 +54,7 @@ void HudImage::draw(RenderContext& ctx) {
     tex = ctx.image(this, *image_, imageVersion_);
     if (tex) tex.natural = tex.size;
   } else if (!picture.empty()) {
-    tex = ctx.picture(picture, rasterScale());
+    tex = ctx.picture(picture, rasterScale(), this);
     if (!tex) return;  // a missing picture draws nothing (it was logged once)
   }
   if (tex && preserveAspect && tex.natural.x > 0 && tex.natural.y > 0) {

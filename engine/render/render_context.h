@@ -40,8 +40,10 @@ class RenderContext {
   // Pixels per picture unit for world pictures (the screen's density for the game's camera sizes).
   virtual float worldPictureScale() const = 0;
 
-  // A picture under assets/pictures at `scale` pixels per picture unit; empty when it is missing.
-  virtual TextureRef picture(std::string_view path, float scale) = 0;
+  // A picture under assets/pictures at `scale` pixels per picture unit; empty when it is missing (or, in a
+  // window, not drawn yet). `owner`, the component asking, lets a scale that is animating be drawn from
+  // a raster of another size instead of rasterising every step of the animation.
+  virtual TextureRef picture(std::string_view path, float scale, const void* owner = nullptr) = 0;
   // Text laid into a box of `box` pixels; cached by content.
   virtual TextureRef text(const TextStyle& style, std::string_view utf8, Vec2 box) = 0;
   // An image made at run time (the popup snapshot); `version` changes when its pixels change.

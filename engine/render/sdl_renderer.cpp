@@ -1,20 +1,20 @@
 #include "engine/render/sdl_renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/hud/canvas.h"
+#include "engine/hud/graphics.h"
 #include "engine/media/text_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/hud/graphics.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -23,9 +23,45 @@ SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
-// Textures unused for this many frames are freed (texts change often; pictures come back from the cache).
+// Textures unused for this many drawn frames are freed (texts change often; pictures come back from the
+// cache, a scale animation's in-between rasters are not wanted again).
 constexpr uint64_t kEvictAfterFrames = 600;
+// More changed areas than this are merged into one; a redraw of more than this share of the screen is
+// done as a full one.
+constexpr size_t kMaxAreas = 12;
+constexpr double kFullRedrawShare = 0.6;
+
+using Wall = std::chrono::steady_clock;
+double msSince(Wall::time_point t) { return std::chrono::duration<double, std::milli>(Wall::now() - t).count(); }
+
+bool intersects(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool containsRect(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+// The pixels a shape within these float bounds may touch, with a margin for SDL's rounding.
+SDL_Rect boundsOf(float x0, float y0, float x1, float y1, int w, int h) {
+  int l = std::max(0, static_cast<int>(std::floor(x0)) - 2), t = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+  int r = std::min(w, static_cast<int>(std::ceil(x1)) + 2), b = std::min(h, static_cast<int>(std::ceil(y1)) + 2);
+  return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
+
+bool SdlRenderer::Command::operator==(const Command& o) const {
+  if (kind != o.kind || texture != o.texture || !sameColor(color, o.color) || blend != o.blend || angle != o.angle ||
+      flip != o.flip || std::memcmp(&rect, &o.rect, sizeof rect) != 0 || std::memcmp(&frect, &o.frect, sizeof frect) != 0 ||
+      indices != o.indices || vertices.size() != o.vertices.size())
+    return false;
+  return vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextRenderer* text) : sdl_(renderer), textRenderer_(text) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -35,23 +71,74 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
 }
 
-void SdlRenderer::prefetch(const Scene& scene) {
-  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
-  std::vector<std::pair<std::string, float>> list;
-  for (size_t i = 0; i < scene.rootCount(); ++i) {
-    const Object& root = *scene.root(i);
-    for (Sprite* s : root.getComponentsInChildren<Sprite>(true))
-      if (!s->picture.empty()) list.push_back({s->picture, s->rasterScale(worldPictureScale())});
-    for (HudImage* h : root.getComponentsInChildren<HudImage>(true))
-      if (!h->picture.empty()) list.push_back({h->picture, h->rasterScale()});
+namespace {
+void collectPictures(const Object& o, float worldScale, bool visibleOnly, bool parentActive,
+                     std::vector<std::pair<std::string, float>>& out) {
+  bool active = parentActive && o.activeSelf();
+  if (visibleOnly && !active) return;
+  for (size_t i = 0; i < o.componentCount(); ++i) {
+    Component* c = o.component(i);
+    if (auto* s = dynamic_cast<Sprite*>(c); s && !s->picture.empty() && (!visibleOnly || s->enabled()))
+      out.push_back({s->picture, s->rasterScale(worldScale)});
+    else if (auto* h = dynamic_cast<HudImage*>(c); h && !h->picture.empty() && (!visibleOnly || h->enabled()))
+      out.push_back({h->picture, h->rasterScale()});
   }
-  pictures_.prefetch(list);
+  for (size_t i = 0; i < o.childCount(); ++i) collectPictures(*o.child(i), worldScale, visibleOnly, active, out);
+}
+template <class F>
+void forEachRoot(World& world, F f) {
+  for (size_t s = 0; s < world.sceneCount(); ++s)
+    if (Scene* scene = world.scene(s))
+      for (size_t i = 0; i < scene->rootCount(); ++i) f(*scene->root(i));
+}
+}  // namespace
+
+void SdlRenderer::prefetch(World& world) {
+  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
+  camera_ = Camera::main(world);
+  std::vector<std::pair<std::string, float>> now, later;
+  const float ws = worldPictureScale();
+  forEachRoot(world, [&](Object& root) {
+    collectPictures(root, ws, true, true, now);
+    collectPictures(root, ws, false, true, later);
+  });
+  // Already textures: nothing to draw.
+  auto made = [&](const std::pair<std::string, float>& p) {
+    auto it = pictureTextures_.find(PictureCache::resourcePath(p.first));
+    return it != pictureTextures_.end() && it->second.count(PictureCache::scaleKey(p.second));
+  };
+  std::erase_if(now, made);
+  std::erase_if(later, made);
+  pictures_.prefetch(now);
+  pictures_.prefetchInBackground(later);
+}
+
+void SdlRenderer::releaseUnusedPictures(World& world) {
+  camera_ = Camera::main(world);
+  const float ws = worldPictureScale();
+  std::vector<std::pair<std::string, float>> wanted;
+  forEachRoot(world, [&](Object& root) { collectPictures(root, ws, false, true, wanted); });
+  std::set<std::string> keep;
+  for (auto& [p, s] : wanted) keep.insert(PictureCache::resourcePath(p));
+  pictures_.cancelBackground();
+  for (auto it = pictureTextures_.begin(); it != pictureTextures_.end();) {
+    if (keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    for (auto& [key, id] : it->second) {
+      destroyTexture(id);
+      pictures_.release(it->first, static_cast<float>(key) / 1000.0f);
+    }
+    it = pictureTextures_.erase(it);
+  }
+  owners_.clear();
 }
 
 float SdlRenderer::worldPictureScale() const {
-  float ppu = static_cast<float>(screenH_) / (2.0f * referenceCameraSize_);
-  // Quantised so small screen changes do not re-rasterise everything.
-  return std::max(0.05f, std::round(ppu / 100.0f * 16.0f) / 16.0f);
+  // Pictures are rasterised at the density the camera shows them at, so they are copied pixel for pixel.
+  float ppu = camera_ ? camera_->pixelsPerUnit() : static_cast<float>(screenH_) / 10.0f;
+  return std::max(0.05f, ppu / 100.0f);
 }
 
 int SdlRenderer::upload(const Image& image, Vec2 natural) {
@@ -62,28 +149,71 @@ int SdlRenderer::upload(const Image& image, Vec2 natural) {
     return -1;
   }
   SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  bool opaque = true;
+  for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
   int id = nextId_++;
-  textures_[id] = {t, {static_cast<float>(image.width), static_cast<float>(image.height)}, natural, frame_};
+  textures_[id] = {t, {static_cast<float>(image.width), static_cast<float>(image.height)}, natural, opaque, frame_};
   return id;
 }
 
-TextureRef SdlRenderer::picture(std::string_view path, float scale) {
-  long key = std::lround(scale * 1000);
-  auto k = std::make_pair(std::string(path), key);
-  auto it = pictureTextures_.find(k);
-  if (it != pictureTextures_.end()) {
-    if (auto t = textures_.find(it->second); t != textures_.end()) {
-      t->second.lastUsed = frame_;
-      return {it->second, t->second.size, t->second.natural};
-    }
-    if (it->second < 0) return {};
+TextureRef SdlRenderer::ref(int id) {
+  auto t = textures_.find(id);
+  if (t == textures_.end()) return {};
+  t->second.lastUsed = frame_;
+  return {id, t->second.size, t->second.natural};
+}
+
+void SdlRenderer::destroyTexture(int id) {
+  auto t = textures_.find(id);
+  if (t == textures_.end()) return;
+  SDL_DestroyTexture(t->second.texture);
+  textures_.erase(t);
+}
+
+TextureRef SdlRenderer::picture(std::string_view path, float scale, const void* owner) {
+  const std::string res = PictureCache::resourcePath(path);
+  const long key = PictureCache::scaleKey(scale);
+  auto& scales = pictureTextures_[res];
+  if (snapshot_) owner = nullptr;  // a snapshot's size says nothing about the sprite's animation
+  if (auto it = scales.find(key); it != scales.end()) {
+    if (owner) owners_[owner] = {key, worldFrame_};
+    return it->second < 0 ? TextureRef{} : ref(it->second);
   }
-  auto pic = pictures_.get(path, scale);
+  // While a scale animation or a zoom runs the picture is drawn scaled from the nearest raster it has;
+  // the exact one is made once the scale holds still.
+  bool animating = false;
+  if (owner) {
+    auto o = owners_.find(owner);
+    animating = o != owners_.end() && o->second.key != key && o->second.worldFrame + 1 == worldFrame_;
+    owners_[owner] = {key, worldFrame_};
+  }
+  int nearest = -1;
+  double best = 0;
+  for (auto& [k, id] : scales) {
+    double d = std::fabs(std::log(static_cast<double>(k) / static_cast<double>(key)));
+    if (id >= 0 && (nearest < 0 || d < best)) nearest = id, best = d;
+  }
+  // A snapshot (the small picture behind a popup) is made from what is on screen, never rasterised anew.
+  if ((animating || snapshot_) && nearest >= 0) return ref(nearest);
+
+  std::shared_ptr<const Picture> pic;
+  if (waitForPictures_) {
+    pic = pictures_.get(path, scale);
+  } else {
+    pic = pictures_.ready(path, scale);
+    if (!pic) {
+      // Not drawn yet: shown when ready, meanwhile scaled from another size or not at all.
+      if (!pictures_.pending(path, scale)) pictures_.prefetchInBackground({{std::string(path), scale}});
+      incomplete_ = true;
+      if (pictures_.pending(path, scale)) return nearest >= 0 ? ref(nearest) : TextureRef{};
+      pic = pictures_.ready(path, scale);  // it may have failed, or finished in between
+    }
+  }
   int id = pic ? upload(pic->image, pic->naturalSize) : -1;
-  pictureTextures_[k] = id;
-  if (id < 0) return {};
-  return {id, textures_[id].size, textures_[id].natural};
+  // The texture is the one copy kept.
+  if (pic) pictures_.release(path, scale);
+  scales[key] = id;
+  return id < 0 ? TextureRef{} : ref(id);
 }
 
 TextureRef SdlRenderer::text(const TextStyle& s, std::string_view utf8, Vec2 box) {
@@ -95,97 +225,299 @@ TextureRef SdlRenderer::text(const TextStyle& s, std::string_view utf8, Vec2 box
                     std::to_string(static_cast<int>(box.x)) + "x" + std::to_string(static_cast<int>(box.y)) + "|" +
                     std::string(utf8);
   auto it = textTextures_.find(key);
-  if (it != textTextures_.end()) {
-    if (auto t = textures_.find(it->second); t != textures_.end()) {
-      t->second.lastUsed = frame_;
-      return {it->second, t->second.size, t->second.natural};
-    }
-  }
+  if (it != textTextures_.end())
+    if (TextureRef r = ref(it->second)) return r;
   Image img = textRenderer_->render(s, utf8, box.x, box.y);
   int id = upload(img, {static_cast<float>(img.width), static_cast<float>(img.height)});
   if (id < 0) return {};
   textTextures_[key] = id;
-  return {id, textures_[id].size, textures_[id].natural};
+  return ref(id);
 }
 
 TextureRef SdlRenderer::image(const void* owner, const Image& image, unsigned version) {
   auto it = imageTextures_.find(owner);
-  if (it != imageTextures_.end() && it->second.first == version) {
-    if (auto t = textures_.find(it->second.second); t != textures_.end()) {
-      t->second.lastUsed = frame_;
-      return {it->second.second, t->second.size, t->second.natural};
-    }
-  }
-  if (it != imageTextures_.end()) {
-    if (auto t = textures_.find(it->second.second); t != textures_.end()) {
-      SDL_DestroyTexture(t->second.texture);
-      textures_.erase(t);
-    }
-  }
+  if (it != imageTextures_.end() && it->second.first == version)
+    if (TextureRef r = ref(it->second.second)) return r;
+  if (it != imageTextures_.end()) destroyTexture(it->second.second);
   int id = upload(image, {static_cast<float>(image.width), static_cast<float>(image.height)});
   if (id < 0) return {};
   imageTextures_[owner] = {version, id};
-  return {id, textures_[id].size, textures_[id].natural};
+  return ref(id);
 }
 
-void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices,
-                                const std::vector<int>& indices) {
-  if (vertices.empty() || indices.empty()) return;
-  SDL_Texture* t = nullptr;
-  if (texture) {
-    auto it = textures_.find(texture.id);
-    if (it == textures_.end()) return;
-    t = it->second.texture;
-  }
-  if (t && drawTurnedQuad(t, vertices, indices)) return;
-  std::vector<SDL_Vertex> v(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i)
-    v[i] = {{vertices[i].position.x, vertices[i].position.y}, toSdl(vertices[i].color),
-            {vertices[i].uv.x, vertices[i].uv.y}};
-  SDL_RenderGeometry(sdl_, t, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+void SdlRenderer::record(Command c) {
+  if (c.bounds.w <= 0 || c.bounds.h <= 0) return;  // off screen
+  c.layer = layer_;
+  if (recording_) recording_->push_back(std::move(c));
 }
 
 void SdlRenderer::fillRect(Rect r, Color color) {
   if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
-  SDL_Color c = toSdl(color);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_FRect rect{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(sdl_, &rect);
+  Command c;
+  c.kind = Kind::Fill;
+  c.color = toSdl(color);
+  c.blend = c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  c.frect = {r.x, r.y, r.w, r.h};
+  c.bounds = boundsOf(r.x, r.y, r.x + r.w, r.y + r.h, screenW_, screenH_);
+  record(std::move(c));
 }
 
-bool SdlRenderer::drawTurnedQuad(SDL_Texture* t, const std::vector<Vertex>& q, const std::vector<int>& indices) {
-  // SDL's software triangle fill reads outside large textures when their quads are turned (the shake of a
-  // whole level turns every sprite), so a turned rectangle is drawn as a rotated copy instead.
+void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& q, const std::vector<int>& indices) {
+  if (q.empty() || indices.empty()) return;
+  const Tex* tex = nullptr;
+  if (texture) {
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end()) return;
+    tex = &it->second;
+  }
+  float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+  for (auto& v : q) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  Command c;
+  c.texture = tex ? texture.id : -1;
+  c.bounds = boundsOf(x0, y0, x1, y1, screenW_, screenH_);
+
   static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
-  if (q.size() != 4 || indices != kQuad) return false;
-  Vec2 a = q[0].position, b = q[1].position, d = q[3].position;
-  Vec2 ab = b - a, ad = d - a;
-  float w = ab.length(), h = ad.length();
-  if (w < 1 || h < 1) return false;
-  // Exactly upright rectangles take SDL's own copy path; anything turned, however slightly, does not.
-  bool upright = ab.y == 0 && ad.x == 0;
-  bool square = std::fabs(ab.x * ad.x + ab.y * ad.y) < 0.01f * w * h;
-  auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-  bool evenTint = same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
-  bool wholeTexture = std::fabs(std::fabs(q[1].uv.x - q[0].uv.x) - 1) < 1e-4f &&
-                      std::fabs(std::fabs(q[3].uv.y - q[0].uv.y) - 1) < 1e-4f && q[1].uv.y == q[0].uv.y &&
-                      q[3].uv.x == q[0].uv.x;
-  if (upright || !square || !evenTint || !wholeTexture) return false;
-  // Screen y points down, so this angle is clockwise, as SDL wants it.
-  double angle = std::atan2(ab.y, ab.x) * 180.0 / 3.14159265358979323846;
-  bool mirrored = ab.x * ad.y - ab.y * ad.x < 0;
-  int flip = SDL_FLIP_NONE;
-  if (q[1].uv.x < q[0].uv.x) flip ^= SDL_FLIP_HORIZONTAL;
-  if ((q[3].uv.y < q[0].uv.y) != mirrored) flip ^= SDL_FLIP_VERTICAL;
-  Vec2 c = (a + q[2].position) * 0.5f;
-  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-  SDL_Color k = toSdl(q[0].color);
-  SDL_SetTextureColorMod(t, k.r, k.g, k.b);
-  SDL_SetTextureAlphaMod(t, k.a);
-  SDL_RenderCopyExF(sdl_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, 255);
-  return true;
+  if (tex && q.size() == 4 && indices == kQuad) {
+    Vec2 a = q[0].position, b = q[1].position, d = q[3].position;
+    Vec2 ab = b - a, ad = d - a;
+    float w = ab.length(), h = ad.length();
+    bool square = std::fabs(ab.x * ad.x + ab.y * ad.y) < 0.01f * w * h;
+    auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    bool evenTint = same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+    bool wholeTexture = std::fabs(std::fabs(q[1].uv.x - q[0].uv.x) - 1) < 1e-4f &&
+                        std::fabs(std::fabs(q[3].uv.y - q[0].uv.y) - 1) < 1e-4f && q[1].uv.y == q[0].uv.y &&
+                        q[3].uv.x == q[0].uv.x;
+    if (w >= 1 && h >= 1 && square && evenTint && wholeTexture) {
+      c.color = toSdl(q[0].color);
+      c.blend = tex->opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      bool uFlipped = q[1].uv.x < q[0].uv.x, vFlipped = q[3].uv.y < q[0].uv.y;
+      if (ab.y == 0 && ad.x == 0) {
+        // Axis-aligned: mirroring is a flip of the copy, with no turn at all.
+        if ((ab.x < 0) != uFlipped) c.flip ^= SDL_FLIP_HORIZONTAL;
+        if ((ad.y < 0) != vFlipped) c.flip ^= SDL_FLIP_VERTICAL;
+        if (c.flip == SDL_FLIP_NONE) {
+          c.kind = Kind::Copy;
+          // Within a pixel of the texture's own size (the raster rounds its sides up): copied pixel for
+          // pixel, SDL's fast path, instead of stretched by a hair.
+          if (std::fabs(w - tex->size.x) < 1.0f && std::fabs(h - tex->size.y) < 1.0f) {
+            c.rect = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(tex->size.x),
+                      static_cast<int>(tex->size.y)};
+            c.bounds = boundsOf(static_cast<float>(c.rect.x), static_cast<float>(c.rect.y),
+                                static_cast<float>(c.rect.x + c.rect.w), static_cast<float>(c.rect.y + c.rect.h),
+                                screenW_, screenH_);
+            c.clipExact = true;
+          } else {
+            c.kind = Kind::Turned;  // a scaled copy, through the float path
+            c.frect = {x0, y0, x1 - x0, y1 - y0};
+            c.clipExact = false;
+          }
+          record(std::move(c));
+          return;
+        }
+      } else {
+        // Screen y points down, so this angle is clockwise, as SDL wants it.
+        c.angle = std::atan2(ab.y, ab.x) * 180.0 / 3.14159265358979323846;
+        bool mirrored = ab.x * ad.y - ab.y * ad.x < 0;
+        if (uFlipped) c.flip ^= SDL_FLIP_HORIZONTAL;
+        if (vFlipped != mirrored) c.flip ^= SDL_FLIP_VERTICAL;
+      }
+      // SDL's software triangle fill reads outside textures when their quads are turned (the shake of a
+      // whole level turns every sprite) or mirrored and cut by the screen's edge, so those rectangles are
+      // drawn as copies instead.
+      Vec2 centre = (a + q[2].position) * 0.5f;
+      c.kind = Kind::Turned;
+      c.frect = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+      c.clipExact = false;
+      record(std::move(c));
+      return;
+    }
+  }
+  c.kind = Kind::Geometry;
+  c.clipExact = false;
+  c.blend = SDL_BLENDMODE_BLEND;
+  c.vertices.resize(q.size());
+  for (size_t i = 0; i < q.size(); ++i)
+    c.vertices[i] = {{q[i].position.x, q[i].position.y}, toSdl(q[i].color), {q[i].uv.x, q[i].uv.y}};
+  c.indices = indices;
+  record(std::move(c));
+}
+
+void SdlRenderer::run(const Command& c) {
+  SDL_Texture* t = nullptr;
+  if (c.texture >= 0) {
+    auto it = textures_.find(c.texture);
+    if (it == textures_.end()) return;
+    t = it->second.texture;
+  }
+  switch (c.kind) {
+    case Kind::Clear:
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, 255);
+      SDL_RenderFillRect(sdl_, nullptr);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      break;
+    case Kind::Fill:
+      SDL_SetRenderDrawBlendMode(sdl_, c.blend);
+      SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(sdl_, &c.frect);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      break;
+    case Kind::Copy:
+    case Kind::Turned:
+      SDL_SetTextureBlendMode(t, c.blend);
+      SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(t, c.color.a);
+      if (c.kind == Kind::Copy)
+        SDL_RenderCopy(sdl_, t, nullptr, &c.rect);
+      else if (c.angle == 0 && c.flip == 0)
+        SDL_RenderCopyF(sdl_, t, nullptr, &c.frect);
+      else
+        SDL_RenderCopyExF(sdl_, t, nullptr, &c.frect, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+      break;
+    case Kind::Geometry:
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+      }
+      SDL_RenderGeometry(sdl_, t, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                         static_cast<int>(c.indices.size()));
+      break;
+  }
+}
+
+std::vector<SDL_Rect> SdlRenderer::changedAreas(const std::vector<Command>& cmds) const {
+  // Walks both lists in step; what one frame has and the other does not, or has elsewhere, is a change.
+  // What stays matched is the same sequence in both, so outside the changed areas every pixel gets the
+  // same commands in the same order as last time.
+  std::vector<SDL_Rect> areas;
+  constexpr size_t kLookAhead = 8;
+  size_t i = 0, j = 0;
+  while (i < last_.size() || j < cmds.size()) {
+    if (i < last_.size() && j < cmds.size() && last_[i] == cmds[j]) {
+      ++i, ++j;
+      continue;
+    }
+    size_t skipNew = 0, skipOld = 0;
+    for (size_t k = 1; k <= kLookAhead && i < last_.size() && j + k < cmds.size() && !skipNew; ++k)
+      if (last_[i] == cmds[j + k]) skipNew = k;
+    for (size_t k = 1; k <= kLookAhead && j < cmds.size() && i + k < last_.size() && !skipOld; ++k)
+      if (last_[i + k] == cmds[j]) skipOld = k;
+    if (skipNew && (!skipOld || skipNew <= skipOld)) {
+      for (size_t k = 0; k < skipNew; ++k) areas.push_back(cmds[j + k].bounds);
+      j += skipNew;
+    } else if (skipOld) {
+      for (size_t k = 0; k < skipOld; ++k) areas.push_back(last_[i + k].bounds);
+      i += skipOld;
+    } else {
+      if (i < last_.size()) areas.push_back(last_[i++].bounds);
+      if (j < cmds.size()) areas.push_back(cmds[j++].bounds);
+    }
+  }
+  if (areas.empty()) return areas;
+  // Commands that come out differently under a clip (scaled, turned, triangles) are drawn whole: an
+  // area they touch grows to hold them. Overlapping areas merge; too many become one.
+  bool grew = true;
+  while (grew) {
+    grew = false;
+    for (size_t a = 0; a < areas.size(); ++a)
+      for (size_t b = a + 1; b < areas.size(); ++b)
+        if (intersects(areas[a], areas[b])) {
+          areas[a] = unite(areas[a], areas[b]);
+          areas.erase(areas.begin() + static_cast<long>(b));
+          grew = true;
+          break;
+        }
+    if (areas.size() > kMaxAreas) {
+      SDL_Rect all = areas[0];
+      for (auto& r : areas) all = unite(all, r);
+      areas = {all};
+    }
+    for (auto& r : areas)
+      for (auto& c : cmds)
+        if (!c.clipExact && intersects(r, c.bounds) && !containsRect(r, c.bounds)) {
+          r = unite(r, c.bounds);
+          grew = true;
+        }
+  }
+  return areas;
+}
+
+void SdlRenderer::execute(const std::vector<Command>& cmds, bool full) {
+  times_.commands = static_cast<int>(cmds.size());
+  times_.redrawn = 0;
+  times_.redrawnShare = 1;
+  double spent[3] = {0, 0, 0};
+  auto runAll = [&](const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(sdl_, clip);
+    for (auto& c : cmds) {
+      if (clip && !intersects(*clip, c.bounds)) continue;
+      auto t = Wall::now();
+      run(c);
+      SDL_RenderFlush(sdl_);
+      spent[std::min<int>(c.layer, 2)] += msSince(t);
+      ++times_.redrawn;
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  };
+  bool partial = !full && retained_ && !last_.empty() && lastW_ == screenW_ && lastH_ == screenH_;
+  std::vector<SDL_Rect> areas;
+  if (partial) {
+    areas = changedAreas(cmds);
+    double area = 0;
+    for (auto& r : areas) area += static_cast<double>(r.w) * r.h;
+    if (area > kFullRedrawShare * screenW_ * screenH_) partial = false;
+  }
+  if (!partial) {
+    runAll(nullptr);
+  } else {
+    double area = 0;
+    for (auto& r : areas) area += static_cast<double>(r.w) * r.h;
+    times_.redrawnShare = area / (static_cast<double>(screenW_) * screenH_);
+    for (auto& r : areas) runAll(&r);
+    if (checkRedraw_ && !areas.empty()) {
+      auto got = readPixels();
+      runAll(nullptr);
+      auto want = readPixels();
+      if (got && want && got->pixels != want->pixels) {
+        size_t n = 0;
+        for (size_t p = 0; p < got->pixels.size(); p += 4)
+          n += std::memcmp(&got->pixels[p], &want->pixels[p], 3) != 0;
+        ++mismatches_;
+        log("redraw check: frame " + std::to_string(frame_) + ": " + std::to_string(n) +
+            " pixels differ from a full redraw");
+      }
+    }
+  }
+  times_.world += spent[0];
+  times_.hud += spent[1];
+  times_.overlays += spent[2];
+}
+
+std::vector<SdlRenderer::Command> SdlRenderer::recordFrame(World& world) {
+  std::vector<Command> cmds;
+  recording_ = &cmds;
+  auto t = Wall::now();
+  layer_ = 0;
+  Command clear;
+  clear.kind = Kind::Clear;
+  clear.bounds = {0, 0, screenW_, screenH_};
+  cmds.push_back(clear);
+  drawWorld(world);
+  times_.world = msSince(t);
+  t = Wall::now();
+  layer_ = 1;
+  drawHud(world);
+  times_.hud = msSince(t);
+  t = Wall::now();
+  layer_ = 2;
+  drawOverlays();
+  times_.overlays = msSince(t);
+  recording_ = nullptr;
+  return cmds;
 }
 
 void SdlRenderer::drawWorld(World& world) {
@@ -195,10 +527,8 @@ void SdlRenderer::drawWorld(World& world) {
   float ppu = camera_->pixelsPerUnit();
   Vec3 c = camera_->object().position();
   worldToScreen_ = {ppu, 0, 0, -ppu, screenW_ * 0.5f - c.x * ppu, screenH_ * 0.5f + c.y * ppu};
-  Color bg = camera_->backgroundColor;
-  SDL_SetRenderDrawColor(sdl_, toSdl(bg).r, toSdl(bg).g, toSdl(bg).b, 255);
-  SDL_RenderClear(sdl_);
-
+  if (recording_ && !recording_->empty() && recording_->front().kind == Kind::Clear)
+    recording_->front().color = toSdl(camera_->backgroundColor);
   for (Drawable* d : liveBackToFront<Drawable>(world, [](const Drawable& d) { return !d.isHud(); })) d->draw(*this);
 }
 
@@ -216,18 +546,24 @@ void SdlRenderer::drawHud(World& world) {
   }
 }
 
-void SdlRenderer::render(World& world) {
-  deferred_ = nullptr;
-  ++frame_;
-  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  drawWorld(world);
-  drawHud(world);
+void SdlRenderer::drawOverlays() {
   std::vector<std::pair<int, Overlay*>> order;
   for (auto& [id, o] : overlays_) order.push_back({o.first, &o.second});
   std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [depth, o] : order) (*o)(*this, screenW_, screenH_);
+}
+
+void SdlRenderer::render(World& world) {
+  deferred_ = nullptr;
+  ++frame_;
+  worldFrame_ = world.clock().frameCount;
+  SDL_GetRendererOutputSize(sdl_, &screenW_, &screenH_);
+  incomplete_ = false;
+  std::vector<Command> cmds = recordFrame(world);
+  execute(cmds, false);
+  last_ = std::move(cmds);
+  lastW_ = screenW_;
+  lastH_ = screenH_;
   if (frame_ % 60 == 0) evictUnused();
 }
 
@@ -241,7 +577,17 @@ std::optional<Image> SdlRenderer::renderWorldToImage(World& world, int w, int h)
   world.setScreenSize(w, h);
   screenW_ = w;
   screenH_ = h;
+  std::vector<Command> cmds;
+  recording_ = &cmds;
+  snapshot_ = true;
+  Command clear;
+  clear.kind = Kind::Clear;
+  clear.bounds = {0, 0, w, h};
+  cmds.push_back(clear);
   drawWorld(world);
+  snapshot_ = false;
+  recording_ = nullptr;
+  for (auto& c : cmds) run(c);
   Image img(w, h);
   int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4);
   world.setScreenSize(oldW, oldH);
@@ -274,18 +620,29 @@ int SdlRenderer::addOverlay(int depth, Overlay overlay) {
 void SdlRenderer::removeOverlay(int id) { overlays_.erase(id); }
 
 void SdlRenderer::evictUnused() {
+  auto stale = [&](int id) {
+    auto t = textures_.find(id);
+    return t == textures_.end() || frame_ - t->second.lastUsed > kEvictAfterFrames;
+  };
   for (auto it = textTextures_.begin(); it != textTextures_.end();) {
-    auto t = textures_.find(it->second);
-    if (t == textures_.end() || frame_ - t->second.lastUsed > kEvictAfterFrames) {
-      if (t != textures_.end()) {
-        SDL_DestroyTexture(t->second.texture);
-        textures_.erase(t);
-      }
+    if (stale(it->second)) {
+      destroyTexture(it->second);
       it = textTextures_.erase(it);
     } else {
       ++it;
     }
   }
+  for (auto& [path, scales] : pictureTextures_)
+    for (auto it = scales.begin(); it != scales.end();) {
+      if (it->second >= 0 && stale(it->second)) {
+        destroyTexture(it->second);
+        it = scales.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  for (auto it = owners_.begin(); it != owners_.end();)
+    it = worldFrame_ - it->second.worldFrame > kEvictAfterFrames ? owners_.erase(it) : std::next(it);
 }
 
 }  // namespace eng

@@ -1,18 +1,24 @@
 // Draws a world through SDL's renderer: accelerated in a window, software on a surface when headless,
 // so screenshots look the same either way.
+//
+// A frame is first recorded as a list of draw commands, then carried out. On a surface that keeps its
+// pixels between frames (headless), only the screen areas whose commands changed since the last frame
+// are drawn again, so a still view costs next to nothing; setCheckRedraw compares every such partial
+// frame with a full redraw, pixel for pixel.
 #pragma once
+#include <SDL.h>
+
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/media/image.h"
 #include "engine/media/picture_cache.h"
 #include "engine/render/render_context.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace eng {
 
@@ -40,25 +46,38 @@ class SdlRenderer : public RenderContext {
   int addOverlay(int depth, Overlay overlay);
   void removeOverlay(int id);
 
-  // Rasterises, in parallel, every picture the scene's sprites and HUD images show, so opening a view
-  // later never stalls a frame.
-  void prefetch(const Scene& scene);
+  // Rasterises the pictures the scene's sprites and HUD images show: those on screen now before
+  // returning (on all cores), the rest on worker threads, so the first frame waits only for what it shows.
+  void prefetch(World& world);
+  // Frees the textures of pictures no live scene shows (a level that was left).
+  void releaseUnusedPictures(World& world);
 
-  // Pictures are rasterised for a camera half-height of this many world units (the closest zoom the
-  // game uses), so they stay sharp at every zoom.
-  void setReferenceCameraSize(float halfHeight) { referenceCameraSize_ = halfHeight; }
+  // The pixels keep from one frame to the next (a software surface), so unchanged areas are not redrawn.
+  void setRetainedSurface(bool retained) { retained_ = retained; }
+  // Pictures not drawn yet are waited for (exact, repeatable frames), instead of appearing when ready.
+  void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
+  // Every partially redrawn frame is compared with a full redraw; a difference is logged.
+  void setCheckRedraw(bool check) { checkRedraw_ = check; }
+
+  // Milliseconds the last drawn frame spent on the world, the HUD and the overlays.
+  struct FrameTimes {
+    double world = 0, hud = 0, overlays = 0;
+    int commands = 0, redrawn = 0;  // commands recorded, commands carried out
+    double redrawnShare = 1;        // of the screen's pixels
+  };
+  const FrameTimes& lastFrameTimes() const { return times_; }
+  uint64_t framesDrawn() const { return frame_; }
+  uint64_t redrawMismatches() const { return mismatches_; }
 
   // --- RenderContext ---
   Affine2 worldToScreen() const override { return worldToScreen_; }
   const Camera* camera() const override { return camera_; }
   float worldPictureScale() const override;
-  TextureRef picture(std::string_view path, float scale) override;
+  TextureRef picture(std::string_view path, float scale, const void* owner = nullptr) override;
   TextureRef text(const TextStyle& style, std::string_view utf8, Vec2 box) override;
   TextureRef image(const void* owner, const Image& image, unsigned version) override;
   void drawTriangles(TextureRef texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
   void fillRect(Rect screenRect, Color color) override;
-  // A turned, whole-texture rectangle drawn as a rotated copy; false when the geometry is anything else.
-  bool drawTurnedQuad(SDL_Texture* texture, const std::vector<Vertex>& quad, const std::vector<int>& indices);
 
   size_t textureCount() const { return textures_.size(); }
   PictureCache& pictures() { return pictures_; }
@@ -67,29 +86,72 @@ class SdlRenderer : public RenderContext {
   struct Tex {
     SDL_Texture* texture = nullptr;
     Vec2 size, natural;
+    bool opaque = false;
     uint64_t lastUsed = 0;
   };
+  enum class Kind : uint8_t { Clear, Fill, Copy, Turned, Geometry };
+  struct Command {
+    Kind kind = Kind::Clear;
+    uint8_t layer = 0;  // world, HUD, overlay
+    int texture = -1;
+    SDL_Color color{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Rect rect{};    // Copy: destination; Clear: everything
+    SDL_FRect frect{};  // Fill, Turned: destination
+    double angle = 0;
+    int flip = 0;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Rect bounds{};      // every pixel it may touch
+    bool clipExact = true;  // drawn under a clip rectangle, the pixels inside come out as without it
+    bool operator==(const Command& o) const;
+  };
+
   int upload(const Image& image, Vec2 natural);
+  TextureRef ref(int id);
   void drawWorld(World& world);
   void drawHud(World& world);
+  void drawOverlays();
+  void record(Command c);
+  // Carries out the commands: all of them, or only where they differ from the last frame's.
+  void execute(const std::vector<Command>& cmds, bool full);
+  void run(const Command& c);
+  std::vector<SDL_Rect> changedAreas(const std::vector<Command>& cmds) const;
+  std::vector<Command> recordFrame(World& world);
   void evictUnused();
+  void destroyTexture(int id);
 
   SDL_Renderer* sdl_;
   TextRenderer* textRenderer_;
   PictureCache pictures_;
   std::map<int, Tex> textures_;
   int nextId_ = 0;
-  std::map<std::pair<std::string, long>, int> pictureTextures_;
+  // Picture textures by resource path, then by scale in thousandths (-1: the picture failed).
+  std::map<std::string, std::map<long, int>> pictureTextures_;
+  struct OwnerScale {
+    long key = 0;
+    uint64_t worldFrame = 0;
+  };
+  std::unordered_map<const void*, OwnerScale> owners_;  // what each sprite last asked for, to tell a scale animation
   std::map<std::string, int> textTextures_;
   std::map<const void*, std::pair<unsigned, int>> imageTextures_;
   std::map<int, std::pair<int, Overlay>> overlays_;  // id -> (depth, overlay)
   int nextOverlay_ = 1;
   uint64_t frame_ = 0;
+  uint64_t worldFrame_ = 0;
   Affine2 worldToScreen_;
   const Camera* camera_ = nullptr;
   World* deferred_ = nullptr;
   int screenW_ = 0, screenH_ = 0;
-  float referenceCameraSize_ = 2.71f;
+  std::vector<Command>* recording_ = nullptr;
+  uint8_t layer_ = 0;
+  std::vector<Command> last_;  // what the surface shows
+  int lastW_ = 0, lastH_ = 0;
+  bool retained_ = false, waitForPictures_ = true, checkRedraw_ = false;
+  bool incomplete_ = false;
+  bool snapshot_ = false;  // drawing renderWorldToImage's picture  // a picture the frame wanted was not ready
+  FrameTimes times_;
+  uint64_t mismatches_ = 0;
 };
 
 }  // namespace eng

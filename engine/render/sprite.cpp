@@ -49,10 +49,9 @@ Vec2 Sprite::worldSize() const {
 
 float Sprite::rasterScale(float worldPictureScale) const {
   Vec3 ls = object().lossyScale();
+  // Exactly the drawn size, so the picture is copied pixel for pixel; while the scale animates the
+  // renderer draws from a raster it has instead of making one a frame.
   float k = std::clamp(std::max(std::fabs(ls.x), std::fabs(ls.y)), 0.25f, 4.0f);
-  // Rasterised in quarter-octave steps: a scale that is being tweened (a pulse, a shake's bump) reuses
-  // a few rasters instead of making a new one every frame.
-  k = std::exp2(std::round(std::log2(k) * 4.0f) / 4.0f);
   return worldPictureScale * k;
 }
 
@@ -74,7 +73,7 @@ void Sprite::draw(RenderContext& ctx) {
   if (image_) {
     tex = ctx.image(this, *image_, imageVersion_);
   } else if (!picture.empty()) {
-    tex = ctx.picture(picture, rasterScale(ctx.worldPictureScale()));
+    tex = ctx.picture(picture, rasterScale(ctx.worldPictureScale()), this);
     if (!tex) return;
     if (size.x <= 0 || size.y <= 0) s = tex.natural / kPictureUnitsPerWorldUnit;
   } else {

@@ -26,6 +26,7 @@ Harness::Harness(const HarnessOptions& o) {
   eo.dataDir = dataDir_;
   eo.language = o.language;
   eo.drawEveryFrame = o.drawEveryFrame;
+  eo.checkRedraw = o.checkRedraw;
   std::string error;
   if (!engine_->init(eo, error)) log("harness: engine did not start: " + error);
   std::vector<std::filesystem::path> roots = o.extraRoots;

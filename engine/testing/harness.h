@@ -18,6 +18,7 @@ struct HarnessOptions {
   std::vector<std::filesystem::path> extraRoots;  // searched before the game's assets
   std::string language = "English";
   bool drawEveryFrame = false;  // normally only frames whose pixels are read are drawn
+  bool checkRedraw = false;     // compare partial redraws with full ones (log lines)
 };
 
 class Harness {

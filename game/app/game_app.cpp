@@ -77,6 +77,7 @@ int RunGame(const Options& o, const std::string& exePath) {
   eo.language = o.language;
   eo.exePath = exePath;
   eo.drawEveryFrame = o.drawEveryFrame;
+  eo.checkRedraw = o.checkRedraw;
   std::string error;
   if (!engine.init(eo, error)) {
     if (!eo.headless)

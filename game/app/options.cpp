@@ -25,6 +25,7 @@ std::string Usage() {
          "  --screenshot FILE    write the last frame as PNG\n"
          "  --autoplay           play the level by following the hints; exit 0 when it completes\n"
          "  --draw-every-frame   headless: draw every frame (normally only frames that are looked at)\n"
+         "  --check-redraw       debug: compare every partly redrawn frame with a full redraw, pixel for pixel\n"
          "  --check-scenes       check every scene document and exit non-zero naming each problem\n"
          "  --help               this text\n";
 }
@@ -52,6 +53,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
+    } else if (a == "--check-redraw") {
+      o.checkRedraw = true;
     } else if (a == "--check-scenes") {
       o.checkScenes = true;
     } else if (a == "--help" || a == "-h") {

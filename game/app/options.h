@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   bool autoplay = false;
   bool drawEveryFrame = false;  // headless: draw every frame, not only the ones looked at
+  bool checkRedraw = false;     // debug: compare each partial redraw with a full one
   bool checkScenes = false;
   bool help = false;
 };

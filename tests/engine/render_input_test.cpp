@@ -4,6 +4,7 @@
 #include "engine/input/collider.h"
 #include "engine/media/image.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/testing/harness.h"
 
 namespace {
@@ -91,6 +92,49 @@ TEST_F(RenderInputTest, HudElementsAreHitTestedButDoNotStopWorldTouches) {
   h.world().input().pointerMove({640, 600});
   h.frames(1);
   EXPECT_FALSE(h.world().input().pointerOverHud(h.world()));
+}
+
+}  // namespace
+
+namespace {
+
+// On a headless surface only the areas whose drawing changed are drawn again. With the check on, every
+// such frame is compared with a full redraw: moving, turning, growing, fading and appearing pictures
+// and HUD images must leave no pixel behind, and a still frame must draw nothing at all.
+TEST(PartialRedraw, MatchesAFullRedrawPixelForPixel) {
+  eng::HarnessOptions o{1280, 720, 1, {}, {MIRTHWOOD_TEST_DATA}};
+  o.drawEveryFrame = true;
+  o.checkRedraw = true;
+  eng::Harness h(o);
+  h.engine().registry().add<TouchProbe>("TouchProbe");
+  std::string error;
+  ASSERT_TRUE(h.load("RenderCheck", &error)) << error;
+  auto& renderer = h.engine().renderer();
+  eng::Object* red = h.world().find("Red");
+  eng::Object* copy = h.world().createObject("Copy");
+  copy->addComponent<eng::Sprite>()->picture = "test/red";
+  copy->setLocalPosition({3, 1, 0});
+  eng::Object* corner = h.world().find("Hud/Corner");
+  h.frames(2);
+  ASSERT_GT(renderer.lastFrameTimes().commands, 3);
+  EXPECT_EQ(renderer.lastFrameTimes().redrawn, 0) << "nothing moved";
+
+  int partial = 0;
+  for (int i = 0; i < 90; ++i) {
+    red->setLocalPosition({-2 + 0.013f * i, 0.007f * i, 0});
+    copy->setLocalRotation(2.5f * i);
+    copy->setLocalScale({1 + 0.01f * i, 1 + 0.01f * i, 1});
+    corner->setLocalPosition({50 + 0.5f * i, -50, 0});
+    corner->getComponent<eng::HudImage>()->color.a = 1 - i / 120.0f;
+    if (i == 45) copy->setActive(false);
+    if (i == 60) copy->setActive(true);
+    h.frames(1);
+    auto& t = renderer.lastFrameTimes();
+    partial += t.redrawn > 0 && t.redrawnShare < 0.1;
+  }
+  EXPECT_GT(partial, 60) << "most frames redraw only what changed";
+  EXPECT_EQ(renderer.redrawMismatches(), 0u);
+  EXPECT_FALSE(h.logged("redraw check:"));
 }
 
 }  // namespace

@@ -187,8 +187,10 @@ TEST_F(MainSceneTest, TheShippedPromotionListFillsTheMoreGamesWindowSideBySide) 
   Start();
   eng::Object* grid = h->world().find(kWindows + "/MoreGames/Grid");
   ASSERT_NE(grid, nullptr);
-  // The shipped list comes once the download has failed (no promotion server in tests).
-  for (int frame = 0; frame < 900 && grid->childCount() == 0; ++frame) h->frames(1);
+  // The shipped list comes once the download has failed (no promotion server in tests). The failure
+  // comes in real time, and undrawn headless frames take a fraction of a millisecond, so the bound is
+  // generous: ten minutes of game time.
+  for (int frame = 0; frame < 36000 && grid->childCount() == 0; ++frame) h->frames(1);
   ASSERT_EQ(grid->childCount(), 3u);
   // One row, centred, no entry on top of another.
   EXPECT_FLOAT_EQ(grid->child(0)->localPosition().x, -grid->child(2)->localPosition().x);
