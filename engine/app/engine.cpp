@@ -21,6 +21,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/http.h"
+#include "engine/platform/open_url.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"
@@ -93,6 +94,8 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
                                : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   random().seed(seed);
 
+  // With no one at the screen, links are logged and never opened.
+  setUrlLaunching(!options.headless);
   if (options.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);

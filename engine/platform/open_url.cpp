@@ -16,7 +16,11 @@ extern char** environ;
 namespace eng {
 namespace {
 UrlOpenRecorder* gRecorder = nullptr;
-}
+bool gLaunching = true;
+}  // namespace
+
+void setUrlLaunching(bool enabled) { gLaunching = enabled; }
+bool urlLaunching() { return gLaunching; }
 
 UrlOpenRecorder::UrlOpenRecorder() : previous_(gRecorder) { gRecorder = this; }
 UrlOpenRecorder::~UrlOpenRecorder() { gRecorder = previous_; }
@@ -55,11 +59,12 @@ bool openUrl(std::string_view url) {
     log("openUrl: refused " + std::string(url));
     return false;
   }
-  log("openUrl " + std::string(url));
+  log("open link: " + std::string(url));
   if (gRecorder) {
     gRecorder->record(std::string(url));
     return true;
   }
+  if (!gLaunching) return true;
   auto pid = spawnDetached({"xdg-open", std::string(url)});
   if (!pid) return false;
   // Reaped off the frame loop so the game never waits for the browser and leaves no zombie.

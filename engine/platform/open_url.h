@@ -11,9 +11,15 @@
 
 namespace eng {
 
-// Validates the address, logs it and hands it to xdg-open as a single argument (no shell), in a process
-// of its own session that the frame never waits for. False when refused or the launcher cannot start.
+// Validates the address, logs it ("open link: URL") and hands it to xdg-open as a single argument (no
+// shell), in a process of its own session that the frame never waits for. False when refused or the
+// launcher cannot start. While launching is off the address is only logged.
 bool openUrl(std::string_view url);
+
+// Headless runs and scripted replays switch launching off: a test or a random-input run must never start
+// a browser. On by default.
+void setUrlLaunching(bool enabled);
+bool urlLaunching();
 
 bool isOpenableUrl(std::string_view url);
 

@@ -8,6 +8,7 @@
 #include "engine/app/script.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/open_url.h"
 #include "game/app/autoplay.h"
 #include "game/app/game.h"
 #include "game/app/main_root.h"
@@ -104,6 +105,8 @@ int RunGame(const Options& o, const std::string& exePath) {
       std::fprintf(stderr, "mirthwood: %s\n", error.c_str());
       return 2;
     }
+    // A replay taps what it was told to, even in a window: its links are logged, never opened.
+    eng::setUrlLaunching(false);
   }
 
   Main::forcedLevel = o.level;

@@ -159,8 +159,37 @@ void Main::DoSceneChange() {
 
 void Main::BeginFade(int direction) { fadeDir_ = direction; }
 
+namespace {
+// Whether a loaded level scene gives the player anything: a view to play in, or objects besides its bare
+// level controller (a cut scene brings its own). A scene that is only a controller would hide the HUD
+// or show an empty screen with nothing to tap.
+bool HasContent(const eng::Scene* scene) {
+  if (!scene) return false;
+  size_t objects = 0;
+  for (size_t i = 0; i < scene->rootCount(); ++i) {
+    const eng::Object* root = scene->root(i);
+    for (const Level* level : root->getComponentsInChildren<Level>(true))
+      if (!level->views.empty()) return true;
+    objects += 1 + root->childCount();
+  }
+  return objects > 1;
+}
+}  // namespace
+
 void Main::OnLevelLoaded(const std::string& name) {
   if (name == rootScene_) return;  // the root's own scene
+  if (eng::Scene* scene = world().findScene(name); !HasContent(scene)) {
+    eng::log(name + ": nothing to play yet; back to the start screen");
+    // Switched off before its start hooks: an empty level must not take over the HUD and the bar.
+    if (scene)
+      for (size_t i = 0; i < scene->rootCount(); ++i) scene->root(i)->setActive(false);
+    if (game) game->object().setActive(false);
+    CameraManager::SetMenuState();
+    GotoStartScreen();
+    if (levelSelect) levelSelect->LevelsToMenu();
+    fadeDir_ = -1;
+    return;
+  }
   busy = false;
   if (game) game->object().setActive(true);
   if (levelSelect) levelSelect->object().setActive(false);
@@ -277,10 +306,14 @@ void Main::HandleBackButton() {
       if (WindowManager::instance) WindowManager::instance->GoBack();
       break;
     case Location::GAME:
-      if (Level::instance && Level::instance->currentViewId > 0)
-        Level::instance->GoBack();
-      else if (LevelUI::instance)
+      if (Level::instance && Level::instance->currentViewId > 0) {
+        // The key stands in for the HUD's back button: while that is hidden or switched off (a tutorial
+        // step, a cut scene) the key does nothing either, so it never takes the player somewhere the
+        // level did not offer.
+        if (!LevelUI::instance || LevelUI::instance->BackButtonUsable()) Level::instance->GoBack();
+      } else if (LevelUI::instance) {
         LevelUI::instance->ShowOptions();
+      }
       break;
     case Location::NONE:
       if (levelSelect) levelSelect->ToggleExitPopup();

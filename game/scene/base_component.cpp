@@ -1,6 +1,7 @@
 #include "game/scene/base_component.h"
 
 #include "engine/core/log.h"
+#include "engine/hud/canvas.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
@@ -135,10 +136,20 @@ void BaseComponent::Kill(bool instant, bool killClones) {
   });
 }
 
+namespace {
+// The HUD canvas an object is drawn on, or none for an object of the world.
+const eng::Canvas* CanvasOf(const eng::Object& o) { return o.getComponentInParent<eng::Canvas>(); }
+}  // namespace
+
 void BaseComponent::KillClones() {
   eng::Object* self = &object();
-  for (eng::Object* o : world().findAllByName(self->name()))
-    if (o != self) o->destroy();
+  const eng::Canvas* canvas = CanvasOf(*self);
+  for (eng::Object* o : world().findAllByName(self->name())) {
+    // Copies are objects of the same level scene drawn the same way: the HUD, the bar and the application
+    // root share names with level objects ("Background", item ids) and are never copies.
+    if (o == self || o->scene() != self->scene() || CanvasOf(*o) != canvas) continue;
+    o->destroy();
+  }
 }
 
 void BaseComponent::UpdateCollider() {

@@ -77,7 +77,9 @@ class BaseComponent : public eng::Component {
   // Switches the component off and removes its object, at once or after a 0.3 s fade; with killClones
   // its same-named copies in other views go too.
   void Kill(bool instant = true, bool killClones = true);
-  // Destroys every other object in the loaded scenes that carries this object's name.
+  // Destroys this object's copies: the other objects of its scene (its level) that carry its name, drawn
+  // in the world as it is (or on the same HUD canvas). The HUD, the bar, the application root and another
+  // level are never copies.
   void KillClones();
 
   bool IsInited() const { return inited_; }

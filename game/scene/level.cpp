@@ -259,7 +259,10 @@ void Level::StartCutScene(float length, int viewId) {
   inCutScene = true;
   EnableBackButton(false);
   EnableHintButton(false);
-  if (WindowManager::instance) WindowManager::instance->CloseWindow();
+  // A window over this level closes as the player would close it: the location, the back key and (for
+  // the map) the level's components come back as after any close.
+  WindowManager* wm = WindowManager::instance;
+  if (wm && wm->fromGame && object().activeInHierarchy()) wm->CloseAllWindows();
   world().scheduler().invoke(this, "StopCutScene", length, [this] { StopCutScene(); });
 }
 

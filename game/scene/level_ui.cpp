@@ -195,6 +195,11 @@ void LevelUI::EnableBackButton(bool flag) {
   if (backBtn) backBtn->interactable = flag;
 }
 
+bool LevelUI::BackButtonUsable() const {
+  if (!backButton) return true;
+  return backButton->activeInHierarchy() && (!backBtn || backBtn->interactable);
+}
+
 void LevelUI::EnableHintButton(bool flag) {
   if (auto* b = buttonOf(helpButton)) b->interactable = flag;
 }

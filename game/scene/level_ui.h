@@ -72,6 +72,8 @@ class LevelUI : public eng::Component {
   void HideBackButton();
   void BackButtonClicked();
   void EnableBackButton(bool flag);
+  // Whether the player can press the back button now: shown and switched on (true with no button).
+  bool BackButtonUsable() const;
   void EnableHintButton(bool flag);
   void ShowHintArrow(eng::Object* target);
   void ShowHintArrow(BaseComponent* component, bool point = true);

@@ -111,11 +111,8 @@ void Touchable::onTouchDown() {
       DispatchEvent(ComponentEventType::Enter);
       break;
     case TouchableType::Remove:
-      // Without an animation of its own the removal completes at once.
-      if (useAnimation)
-        useAnimation->Play(&object(), {0, 0}, false);
-      else
-        AnimationComplete();
+      // Only its own animation completes the removal; without one the object stays, switched off.
+      if (useAnimation) useAnimation->Play(&object(), {0, 0}, false);
       GeneralBehaviour();
       DispatchEvent(ComponentEventType::Action);
       break;

@@ -189,6 +189,17 @@ void WindowManager::GoBack() {
   CloseWindow();
 }
 
+void WindowManager::CloseAllWindows() {
+  if (!isOpen || !currentWindow) return;
+  const WindowType closing = currentWindowType;
+  CloseAll();
+  oldWindowType = WindowType::NONE;
+  // An opening or switching animation gives way to the close.
+  busy = false;
+  if (closing == WindowType::MAP) EventManager::FireMapPieceEvent(EventManager::MapPieceEventType::WindowClosed, 0);
+  CloseWindow();
+}
+
 void WindowManager::ToMainMenu() {
   if (busy || !isOpen) return;
   // From the start screen the options only close; from a level the game takes the player out of it

@@ -61,6 +61,9 @@ class WindowManager : public eng::Component {
   void ShowWindow(WindowType type, bool inGame = false);
   void CloseWindow();
   void GoBack();
+  // Closes whatever is open at once, as its back button would end the stack (the map reports its close),
+  // even while a window is still opening: the level takes over (a cut scene starts).
+  void CloseAllWindows();
   void ToMainMenu();
   void SelectLevel();
   BaseWindow* WindowOf(WindowType type) const;

@@ -16,7 +16,7 @@ TEST(OpenUrl, OnlyWebAddressesAreOpenedAndEachIsLogged) {
   EXPECT_EQ(recorder.urls(), (std::vector<std::string>{"https://example.com/store/app?id=7", "http://example.com/"}));
   auto lines = log.lines();
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "openUrl https://example.com/store/app?id=7");
+  EXPECT_EQ(lines[0], "open link: https://example.com/store/app?id=7");
   EXPECT_EQ(lines[2].rfind("openUrl: refused", 0), 0u);
 }
 

@@ -75,6 +75,23 @@ TEST_F(EffectsTest, AttractAttentionDeactivationCancelsAndRestoresTheRestScale) 
   EXPECT_EQ(button->localScale(), (Vec3{1, 1, 1}));
 }
 
+TEST_F(EffectsTest, APulsePlacedInASceneStartsItselfAndAnOwnersSetUpIsKept) {
+  // Nothing calls Init: going live is enough for the automatic bursts.
+  eng::Object* placed = object("Placed");
+  attach<mw::AttractAttention>(placed, [](auto& c) { c.startTime = 0.5f; });
+  // An owner that set its pulse up first (the HUD after its layout) keeps its rest scale and timer.
+  eng::Object* owned = object("Owned");
+  owned->setLocalScale({2, 2, 1});
+  auto* own = attach<mw::AttractAttention>(owned, [](auto& c) { c.autoStart = false; });
+  own->Init();
+  owned->setLocalScale({3, 3, 1});
+  std::vector<float> xs;
+  sample(60, [&] { xs.push_back(placed->localScale().x); });
+  EXPECT_EQ(countRises(xs, 1.1f), 1) << "the first pulse of the burst at 0.5 s";
+  EXPECT_EQ(own->startScale, (Vec3{2, 2, 1}));
+  EXPECT_FALSE(world.scheduler().isInvoking(own, "Attract"));
+}
+
 TEST_F(EffectsTest, BlinkableTogglesRepeatPlusTwoTimesOrForever) {
   struct Case {
     int repeat;

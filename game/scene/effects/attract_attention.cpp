@@ -54,6 +54,10 @@ void AttractAttention::PulseDone() {
   if (run_.current >= max) world().scheduler().cancel(this, "Attract");
 }
 
+void AttractAttention::start() {
+  if (!run_.inited) Init();
+}
+
 void AttractAttention::onDisable() {
   world().scheduler().cancel(this, "Attract");
   world().tweens().killTarget(&object());

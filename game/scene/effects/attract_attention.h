@@ -27,6 +27,9 @@ class AttractAttention : public eng::Component {
   int current() const { return run_.current; }
   int cnt() const { return run_.cnt; }
 
+  // Placed in a scene, the pulse sets itself up when it first goes live; an owner that set it up first
+  // (the HUD, after its layout) is left as it is.
+  void start() override;
   void onDisable() override;
 
  private:
