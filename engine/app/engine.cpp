@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -51,6 +53,12 @@ void registerEngineClasses(ClassRegistry& r) {
 }
 
 Engine::Engine() : world_(std::make_unique<World>()) {
+#ifdef __GLIBC__
+  // Rasters and textures are megabytes each: with a fixed threshold they always come from the system
+  // and go back to it when freed, so leaving a level gives its memory back instead of leaving holes
+  // in the heap (glibc otherwise raises the threshold after the first such free).
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
   world_->setRegistry(&registry_);
   registerEngineClasses(registry_);
   loader_ = std::make_unique<SceneLoader>(registry_);

@@ -29,6 +29,8 @@ constexpr uint64_t kEvictAfterFrames = 600;
 // More changed areas than this are merged into one; a redraw of more than this share of the screen is
 // done as a full one.
 constexpr size_t kMaxAreas = 12;
+// Text textures kept beyond those on screen.
+constexpr size_t kMaxTexts = 64;
 constexpr double kFullRedrawShare = 0.6;
 
 using Wall = std::chrono::steady_clock;
@@ -231,6 +233,17 @@ TextureRef SdlRenderer::text(const TextStyle& s, std::string_view utf8, Vec2 box
   int id = upload(img, {static_cast<float>(img.width), static_cast<float>(img.height)});
   if (id < 0) return {};
   textTextures_[key] = id;
+  // Typed text makes a texture a frame: beyond a working set, those not shown this frame go, oldest first.
+  if (textTextures_.size() > kMaxTexts) {
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    for (auto& [k, tid] : textTextures_)
+      if (auto t = textures_.find(tid); t != textures_.end() && t->second.lastUsed < frame_) idle.push_back({t->second.lastUsed, k});
+    std::sort(idle.begin(), idle.end());
+    for (size_t i = 0; i < idle.size() && textTextures_.size() > kMaxTexts * 3 / 4; ++i) {
+      destroyTexture(textTextures_[idle[i].second]);
+      textTextures_.erase(idle[i].second);
+    }
+  }
   return ref(id);
 }
 

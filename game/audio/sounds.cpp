@@ -66,11 +66,9 @@ void Sounds::Init() {
     eng::log("Sounds: no audio mixer, nothing will play");
   }
   Load();
-  musicTracks.clear();
-  for (const std::string& name : eng::Resources::list("Music", ".wav")) {
-    // A track that does not decode is left out (the cache logs it) so every entry can be played.
-    if (auto track = clip(kMusicFolder + name)) musicTracks.push_back(std::move(track));
-  }
+  // Names only: a track is decoded when it first plays, not at start (the three are tens of megabytes).
+  musicTracks = eng::Resources::list("Music", ".wav");
+  std::sort(musicTracks.begin(), musicTracks.end());
 }
 
 void Sounds::Load() {
@@ -269,7 +267,13 @@ void Sounds::PlayMusic(const std::string& id, float volume) {
   s->startTrackChange(s->musicFadeTime, volume, std::move(track));
 }
 
-void Sounds::scheduleNextTrack(const std::shared_ptr<const eng::AudioClip>& track) {
+void Sounds::scheduleNextTrack(const std::string& id) {
+  auto track = clip(kMusicFolder + id);
+  if (!track) {
+    // It does not decode (the cache logged it): never picked again.
+    std::erase(musicTracks, id);
+    return;
+  }
   world().scheduler().invoke(this, kPlayNextTrack, static_cast<float>(track->length()), [this] { PlayNextTrack(); });
 }
 
@@ -279,8 +283,9 @@ void Sounds::ResetMusic() {
   s->world().scheduler().cancel(s, kPlayNextTrack);
   s->currenTrackId = -1;
   if (s->musicTracks.empty()) return;  // no music shipped: stay silent
-  PlayMusic(s->musicTracks[0]->name(), kMusicVolume);
-  s->scheduleNextTrack(s->musicTracks[0]);
+  const std::string first = s->musicTracks[0];
+  PlayMusic(first, kMusicVolume);
+  s->scheduleNextTrack(first);
 }
 
 void Sounds::PlayNextTrack() {
@@ -296,8 +301,9 @@ void Sounds::PlayRandomTrack() {
   int pick = eng::random().range(0, choices);
   if (excludes && pick >= currenTrackId) ++pick;
   currenTrackId = pick;
-  PlayMusic(musicTracks[pick]->name(), kMusicVolume);
-  scheduleNextTrack(musicTracks[pick]);
+  const std::string track = musicTracks[pick];
+  PlayMusic(track, kMusicVolume);
+  scheduleNextTrack(track);
 }
 
 void Sounds::StopMusic() {

@@ -47,7 +47,7 @@ class Sounds : public eng::Component {
   std::vector<eng::AudioChannel> ambienceSources;
   eng::AudioChannel ambienceEfx;  // stopped, cleared and muted together with the ambient effects
   eng::AudioChannel musicSource;
-  std::vector<std::shared_ptr<const eng::AudioClip>> musicTracks;
+  std::vector<std::string> musicTracks;  // ids under Music/, in name order; decoded on first play
   int currenTrackId = -1;  // the track the random choice took last; -1 after a reset
   std::vector<std::string> ambientEffects;
   float ambienceVolume = 1;
@@ -117,7 +117,7 @@ class Sounds : public eng::Component {
   void PlayNextTrack();
   void PlayRandomTrack();
   void PlayNextAmbientEffect();
-  void scheduleNextTrack(const std::shared_ptr<const eng::AudioClip>& track);
+  void scheduleNextTrack(const std::string& id);
   float frameTime() const;
 
   eng::Mixer* mixer_ = nullptr;

@@ -320,7 +320,7 @@ TEST_F(SoundsTest, ResetMusicPlaysTheStartTrackThenMaybeARandomOne) {
   for (const char* name : {"Track2", "Track0", "Track1"}) addTrack(name, kLength);
   Sounds* s = makePlayer();
   ASSERT_EQ(s->musicTracks.size(), 3u);
-  EXPECT_EQ(s->musicTracks[0]->name(), "Track0") << "tracks in name order; track 0 is the start track";
+  EXPECT_EQ(s->musicTracks[0], "Track0") << "tracks in name order; track 0 is the start track";
   auto& scheduler = world->scheduler();
 
   audiotest::LogCapture logs;
@@ -341,7 +341,7 @@ TEST_F(SoundsTest, ResetMusicPlaysTheStartTrackThenMaybeARandomOne) {
     ++changed;
     ASSERT_EQ(logs.lines.size(), 2u);
     ++firstPicks[s->currenTrackId];
-    EXPECT_EQ(logs.lines[1], "PlayMusic " + s->musicTracks[s->currenTrackId]->name());
+    EXPECT_EQ(logs.lines[1], "PlayMusic " + s->musicTracks[s->currenTrackId]);
     // Follow the chain: each random track is another than the one before.
     for (int guard = 0; scheduler.isInvoking(s, Sounds::kPlayNextTrack) && guard < 100; ++guard) {
       int previous = s->currenTrackId;
