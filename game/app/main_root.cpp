@@ -9,6 +9,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/weak.h"
 #include "engine/scene/world.h"
 #include "game/app/camera_manager.h"
 #include "game/app/config.h"
@@ -77,6 +78,11 @@ void Main::Init() {
   eng::World& w = world();
   // 1. scene-loaded notification; 2. target frame rate; 3. location.
   sceneListener_ = w.addSceneLoadedListener([this](eng::Scene& s) { OnLevelLoaded(s.name()); });
+  // A level that cannot be built would leave the fade black and the root busy for good.
+  eng::Weak<Main> self(this);
+  w.addSceneLoadFailedListener([self](const std::string& name, const std::string&) {
+    if (Main* m = self.get(); m && m->busy) m->ReturnToStartScreen(name + ": cannot be loaded");
+  });
   w.clock().targetFrameRate = 60;
   location = Location::NONE;
   // Managers the scene did not name are found under the root.
@@ -179,15 +185,10 @@ bool HasContent(const eng::Scene* scene) {
 void Main::OnLevelLoaded(const std::string& name) {
   if (name == rootScene_) return;  // the root's own scene
   if (eng::Scene* scene = world().findScene(name); !HasContent(scene)) {
-    eng::log(name + ": nothing to play yet; back to the start screen");
     // Switched off before its start hooks: an empty level must not take over the HUD and the bar.
     if (scene)
       for (size_t i = 0; i < scene->rootCount(); ++i) scene->root(i)->setActive(false);
-    if (game) game->object().setActive(false);
-    CameraManager::SetMenuState();
-    GotoStartScreen();
-    if (levelSelect) levelSelect->LevelsToMenu();
-    fadeDir_ = -1;
+    ReturnToStartScreen(name + ": nothing to play yet");
     return;
   }
   busy = false;
@@ -208,6 +209,15 @@ void Main::OnLevelLoaded(const std::string& name) {
     CameraManager::SetGameState();
     if (game) game->OnLevelLoaded();
   }
+  fadeDir_ = -1;
+}
+
+void Main::ReturnToStartScreen(const std::string& why) {
+  eng::log(why + "; back to the start screen");
+  if (game) game->object().setActive(false);
+  CameraManager::SetMenuState();
+  GotoStartScreen();
+  if (levelSelect) levelSelect->LevelsToMenu();
   fadeDir_ = -1;
 }
 

@@ -72,6 +72,9 @@ class Main : public eng::Component {
   void PromoReady();
   void DoPrint(const std::string& txt);
   void HandleBackButton();
+  // Where a level change ends when there is nothing to play (an empty scene, a scene that cannot be
+  // loaded): the start screen, faded in, with the reason in the log.
+  void ReturnToStartScreen(const std::string& why);
 
   float alpha() const { return alpha_; }
   int fadeDir() const { return fadeDir_; }

@@ -240,5 +240,18 @@ TEST_P(EveryScene, StartedOnItsOwnItLeavesTheBackKeyOrATapSomewhereToGo) {
 
 INSTANTIATE_TEST_SUITE_P(Levels0To16, EveryScene, ::testing::Range(0, 17));
 
+TEST_F(WayOutTest, ALevelThatCannotBeLoadedEndsOnTheStartScreenNotInTheDark) {
+  StartIn(99);  // no such scene
+  EXPECT_TRUE(h->logged("Level99: cannot be loaded; back to the start screen"));
+  h->seconds(2);
+  EXPECT_FALSE(mw::Main::instance->busy);
+  EXPECT_EQ(location(), Location::NONE);
+  EXPECT_EQ(mw::Main::instance->alpha(), 0) << "the fade has lifted";
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/StartMenu/LowerHolder/PlayButton"));
+  h->back();
+  h->seconds(1);
+  EXPECT_TRUE(shown("Main/LevelSelect/LevelSelectHud/ExitPopup")) << "and the back key answers";
+}
+
 }  // namespace
 }  // namespace mwtest
