@@ -1,6 +1,7 @@
 #include "game/levels/register_levels.h"
 
 #include "game/levels/level01/register_level01.h"
+#include "game/levels/level02/register_level02.h"
 #include "game/levels/level09/register_level09.h"
 
 namespace mw {
@@ -8,6 +9,7 @@ namespace mw {
 void RegisterLevelClasses(eng::ClassRegistry& registry) {
   // Each level adds its own registration here as it is built.
   RegisterLevel1Classes(registry);
+  RegisterLevel2Classes(registry);
   RegisterLevel9Classes(registry);
 }
 
