@@ -149,7 +149,8 @@ void MailView::describe(eng::Fields& f) {
 void MailView::Init() {
   // A piece already on the map removes itself as the components start: the envelope then opens on
   // nothing, and neither it nor its box is worth a hint.
-  if (level && level->IsMapPieceCollected()) {
+  // The level sets `level` only after the views' set-up.
+  if (Level::instance && Level::instance->IsMapPieceCollected()) {
     if (mapMailDoor) mapMailDoor->hasHint = false;
     if (mapEnvelope) {
       mapEnvelope->hasHint = false;
