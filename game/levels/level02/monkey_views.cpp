@@ -13,39 +13,12 @@
 
 namespace mw {
 
-using VE = EventManager::ViewEventType;
-
-namespace {
-
-// The fish each put event shows: yellow, violet, pink, green.
-int FishIndex(VE type) {
-  switch (type) {
-    case VE::LEVEL2_YELLOW_FISH_PUT: return 0;
-    case VE::LEVEL2_VIOLET_FISH_PUT: return 1;
-    case VE::LEVEL2_PINK_FISH_PUT: return 2;
-    case VE::LEVEL2_GREEN_FISH_PUT: return 3;
-    default: return -1;
-  }
-}
-
-void PlaceLocal(eng::Object* o, eng::Vec3 p) {
-  if (!o) return;
-  o->setLocalPosition({p.x, p.y, o->localPosition().z});
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------------
 // MonkeyBallView
 
 void MonkeyBallView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("monkeyArm", &MonkeyBallView::monkeyArm)
-      .field("ball", &MonkeyBallView::ball)
-      .field("lid", &MonkeyBallView::lid)
-      .field("brokenPieces", &MonkeyBallView::brokenPieces)
-      .field("openedDoor", &MonkeyBallView::openedDoor)
-      .field("fish", &MonkeyBallView::fish);
+  f.field("monkeyArm", &MonkeyBallView::monkeyArm).field("ball", &MonkeyBallView::ball);
 }
 
 void MonkeyBallView::Init() {
@@ -101,31 +74,12 @@ void MonkeyBallView::ResetBall() {
   ball->object().setLocalRotation(0);
 }
 
-void MonkeyBallView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
-  View::HandleViewEvent(type, view, data);
-  int i = FishIndex(type);
-  if (i >= 0 && i < static_cast<int>(fish.size())) Utils::Show(fish[static_cast<size_t>(i)], true);
-  switch (type) {
-    case VE::LEVEL2_TOWER_DOOR_OPENED:
-      Utils::Show(openedDoor, true);
-      break;
-    case VE::LEVEL2_FLOOR_LID_MOVED:
-      PlaceLocal(lid, LidMovedPosition());
-      break;
-    case VE::LEVEL2_AMPHORA_BROKEN:
-      Utils::Show(brokenPieces, true);
-      break;
-    default:
-      break;
-  }
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // LandView
 
 void LandView::describe(eng::Fields& f) {
   MonkeyBallView::describe(f);
-  f.field("boy", &LandView::boy).field("bananaUsed", &LandView::bananaUsed);
+  f.field("bananaUsed", &LandView::bananaUsed);
 }
 
 void LandView::Open(int source) {
@@ -133,31 +87,14 @@ void LandView::Open(int source) {
   ResetBall();
 }
 
-void LandView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
-  MonkeyBallView::HandleViewEvent(type, view, data);
-  if (type != VE::LEVEL2_BANANA_GIVEN) return;
-  world().scheduler().cancel(this, kBallJump);
-  Utils::Show(boy, false);
-  if (ball) Utils::Show(&ball->object(), false);
-  Utils::Show(bananaUsed, true);
-  if (lid) {
-    if (auto* shake = lid->getComponent<LidShake>()) shake->setEnabled(false);
-    lid->setLocalRotation(0);
-  }
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // HangingMonkeyView
 
 void HangingMonkeyView::describe(eng::Fields& f) {
   MonkeyBallView::describe(f);
-  f.field("boy", &HangingMonkeyView::boy).field("floorLidInteractable", &HangingMonkeyView::floorLidInteractable);
-}
-
-void HangingMonkeyView::Init() {
-  MonkeyBallView::Init();
-  // The lid's close-up opens only once the boy has left it.
-  if (floorLidInteractable) floorLidInteractable->Enable(false);
+  f.field("boy", &HangingMonkeyView::boy)
+      .field("floorLidInteractable", &HangingMonkeyView::floorLidInteractable)
+      .field("lid", &HangingMonkeyView::lid);
 }
 
 void HangingMonkeyView::Close() {
@@ -170,10 +107,8 @@ void HangingMonkeyView::Close() {
 void HangingMonkeyView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                               const Value& value) {
   MonkeyBallView::ReceiveComponentEvent(component, evt, value);
-  if (!component || component->componentId != BANANA_TARGET) return;
-  if (evt == BaseComponent::ComponentEventType::Action)
-    EventManager::FireViewEvent(VE::LEVEL2_BANANA_GIVEN, this);
-  else if (evt == BaseComponent::ComponentEventType::ActionComplete)
+  // The banana's arrival; giving it (the story event, the cut scene) is declared in the scene.
+  if (component && component->componentId == BANANA_TARGET && evt == BaseComponent::ComponentEventType::ActionComplete)
     ThrowBall();
 }
 

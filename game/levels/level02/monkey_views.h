@@ -1,9 +1,8 @@
 // The monkey and the boy playing ball, seen from afar on the street (LandView, the main view) and close
 // up (HangingMonkeyView). Both run the same play: the monkey's free arm swings in a loop and bats the
-// ball up on every swing until the banana is given.
+// ball up on every swing until the banana is given. What the story shows in them (the fish in the tower
+// door, the opened door, the shards, the moved lid, the boy gone) is declared in the scene.
 #pragma once
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/scene/weak.h"
 #include "game/scene/view.h"
@@ -18,11 +17,6 @@ class MonkeyBallView : public View {
  public:
   eng::Object* monkeyArm = nullptr;
   Jump* ball = nullptr;
-  eng::Object* lid = nullptr;
-  eng::Object* brokenPieces = nullptr;
-  eng::Object* openedDoor = nullptr;
-  // The fish in the tower door: yellow, violet, pink, green.
-  std::vector<eng::Object*> fish;
 
   static constexpr float ARM_ANGLE = 9.92f;
   static constexpr float JUMP_DELAY = 0.6f;
@@ -37,13 +31,11 @@ class MonkeyBallView : public View {
   void Init() override;
   void Open(int source = 0) override;
   void Close() override;
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
 
  protected:
   virtual bool BananaGiven() const = 0;
   // Volume of the swish of a batted ball.
   virtual float WooshVolume() const = 0;
-  virtual eng::Vec3 LidMovedPosition() const = 0;
   void ArmCycle();
   void BallJump();
   void ResetBall();
@@ -54,25 +46,20 @@ class MonkeyBallView : public View {
 
 class LandView : public MonkeyBallView {
  public:
-  eng::Object* boy = nullptr;
+  // The banana in the monkey's hand, shown once it is given.
   eng::Object* bananaUsed = nullptr;
-
-  static constexpr eng::Vec3 LID_MOVED{5.73f, -3.36f, 0};
 
   static void describe(eng::Fields& f);
   void Open(int source = 0) override;
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
 
  protected:
   bool BananaGiven() const override { return bananaUsed && bananaUsed->activeSelf(); }
   float WooshVolume() const override { return 0.2f; }
-  eng::Vec3 LidMovedPosition() const override { return LID_MOVED; }
 };
 
 class HangingMonkeyView : public MonkeyBallView {
  public:
   static constexpr const char* BANANA_TARGET = "bananaTarget";
-  static constexpr eng::Vec3 LID_MOVED{4.35f, -3.27f, 0};
   static constexpr int MAX_BOUNCES = 5;
   static constexpr float THROWN_GROUND = -2.9f;
   static constexpr float CHASE_DELAY = 1;
@@ -81,9 +68,9 @@ class HangingMonkeyView : public MonkeyBallView {
 
   BoyAnimator* boy = nullptr;
   BaseComponent* floorLidInteractable = nullptr;
+  eng::Object* lid = nullptr;
 
   static void describe(eng::Fields& f);
-  void Init() override;
   void Close() override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
@@ -95,7 +82,6 @@ class HangingMonkeyView : public MonkeyBallView {
  protected:
   bool BananaGiven() const override { return bananaGiven_; }
   float WooshVolume() const override { return 0.4f; }
-  eng::Vec3 LidMovedPosition() const override { return LID_MOVED; }
 
  private:
   void ThrowBall();

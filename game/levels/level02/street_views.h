@@ -1,8 +1,9 @@
 // The close-ups around Level 2's street: the floor lid with a fish under it, the market stall with its
 // amphora, the balcony and the ladder up to it, and the mail boxes. Each closes for good once nothing is
-// left to do in it.
+// left to do in it. What they show as the story goes on is declared in the scene; the code keeps what
+// needs counting or looking round the view.
 #pragma once
-#include <vector>
+#include <string_view>
 
 #include "engine/scene/weak.h"
 #include "game/scene/view.h"
@@ -12,38 +13,27 @@ namespace mw {
 class Touchable;
 class BreakAnimation;
 
+// The lid slides off its hole, the fish under it can be taken, then the view closes (all in the scene).
 class FloorLidView : public View {
  public:
   static constexpr const char* LID = "lid";
   static constexpr const char* FISH = "fish3";
-
-  Touchable* fishItem = nullptr;
-  eng::Object* doorOpened = nullptr;
-  eng::Object* pinkFish = nullptr;
-  eng::Object* violetFish = nullptr;
-
-  static void describe(eng::Fields& f);
-  void Init() override;
-  void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                             const Value& value) override;
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
-
- private:
-  eng::Weak<Touchable> fishItem_;
 };
 
 class MarketView : public View {
  public:
   static constexpr const char* VASE = "amfora";
+  // Any component whose id contains this is one of the stall's fish.
   static constexpr const char* FISH = "fish";
-  static constexpr float PIECES_FADE_TIME = 0.3f;
+  // The message the amphora's reaction sends when the hammer lands.
+  static constexpr const char* BREAK = "Break";
 
-  eng::Object* brokenPieces = nullptr;
   BreakAnimation* breakAnim = nullptr;
 
   static void describe(eng::Fields& f);
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
+  bool onMessage(std::string_view message) override;
   int FishAvailable() const { return fishAvailable_; }
 
  private:
@@ -60,28 +50,21 @@ class BalconyView : public View {
   static void describe(eng::Fields& f);
   void Init() override;
   void Close() override;
-  void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                             const Value& value) override;
 
  private:
   eng::Weak<Touchable> key_;
   eng::Weak<Touchable> hammer_;
 };
 
-class BalconyLadderView : public View {
- public:
-  eng::Object* brokenPieces = nullptr;
-
-  static void describe(eng::Fields& f);
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
-};
+// The amphora's shards fall here (declared in the scene).
+class BalconyLadderView : public View {};
 
 class MailView : public View {
  public:
   static constexpr const char* LOCKED_BOX = "lockedDoor";
+  // Any component whose id contains this is a box door that opens on a tap.
   static constexpr const char* MAIL_BOX = "mailDoor";
   static constexpr const char* ENVELOPE = "envelope";
-  static constexpr float DOOR_FADE_TIME = 0.3f;
   static constexpr int ENVELOPE_ORDER = 20;
 
   Touchable* mapMailDoor = nullptr;
@@ -92,9 +75,6 @@ class MailView : public View {
   void Close() override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
-
- private:
-  void OpenBox(Touchable* door);
 };
 
 }  // namespace mw

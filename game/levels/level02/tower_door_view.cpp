@@ -1,5 +1,7 @@
 #include "game/levels/level02/tower_door_view.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/audio/sounds.h"
@@ -8,7 +10,6 @@
 
 namespace mw {
 
-using VE = EventManager::ViewEventType;
 using CE = BaseComponent::ComponentEventType;
 
 void TowerDoorView::describe(eng::Fields& f) {
@@ -16,9 +17,7 @@ void TowerDoorView::describe(eng::Fields& f) {
   f.field("fishTargets", &TowerDoorView::fishTargets)
       .field("fish", &TowerDoorView::fish)
       .field("doorLock", &TowerDoorView::doorLock)
-      .field("door", &TowerDoorView::door)
-      .field("exit", &TowerDoorView::exit)
-      .field("openedDoor", &TowerDoorView::openedDoor);
+      .field("door", &TowerDoorView::door);
 }
 
 int TowerDoorView::FishIndexOfItem(const std::string& itemId) {
@@ -35,7 +34,6 @@ void TowerDoorView::Init() {
   fishTargets.clear();
   View::Init();
   if (door) door->Enable(false);
-  if (exit) exit->Enable(false);
 }
 
 void TowerDoorView::HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) {
@@ -53,25 +51,14 @@ void TowerDoorView::HandleInventoryEvent(EventManager::InventoryEventType type, 
 
 void TowerDoorView::ReceiveComponentEvent(BaseComponent* component, CE evt, const Value& value) {
   View::ReceiveComponentEvent(component, evt, value);
-  if (!component) return;
-  const std::string& id = component->componentId;
-  static constexpr std::array<std::pair<const char*, VE>, 4> kPut{{
-      {YELLOW_FISH_TARGET, VE::LEVEL2_YELLOW_FISH_PUT},
-      {VIOLET_FISH_TARGET, VE::LEVEL2_VIOLET_FISH_PUT},
-      {PINK_FISH_TARGET, VE::LEVEL2_PINK_FISH_PUT},
-      {GREEN_FISH_TARGET, VE::LEVEL2_GREEN_FISH_PUT},
-  }};
-  for (const auto& [targetId, event] : kPut) {
-    if (id != targetId) continue;
-    if (evt == CE::Action) EventManager::FireViewEvent(event, this);
-    // The fish shows when its flight ends; then the lock may be complete.
-    if (evt == CE::ActionComplete && !lockStarted_ && AllFishShown()) {
-      lockStarted_ = true;
-      world().scheduler().invoke(this, "TurnLock", LOCK_DELAY, [this] { TurnLock(); });
-    }
-    return;
-  }
-  if (id == DOOR_TOUCH && evt == CE::Action) OpenDoor();
+  if (!component || evt != CE::ActionComplete || lockStarted_) return;
+  static constexpr std::array<const char*, 4> kTargets{YELLOW_FISH_TARGET, VIOLET_FISH_TARGET, PINK_FISH_TARGET,
+                                                       GREEN_FISH_TARGET};
+  if (std::find(kTargets.begin(), kTargets.end(), component->componentId) == kTargets.end()) return;
+  // A fish shows in the lock when its flight ends; the fourth one starts the lock.
+  if (!AllFishShown()) return;
+  lockStarted_ = true;
+  world().scheduler().invoke(this, "TurnLock", LOCK_DELAY, [this] { TurnLock(); });
 }
 
 bool TowerDoorView::AllFishShown() const {
@@ -91,20 +78,6 @@ void TowerDoorView::TurnLock() {
         if (door) door->Enable(true);
         Sounds::Play("unlock", 1, false);
       });
-}
-
-void TowerDoorView::OpenDoor() {
-  if (openedDoor) {
-    if (!openedDoor->activeSelf()) {
-      Utils::SetAlpha(*openedDoor, 0);
-      openedDoor->setActive(true);
-    }
-    Utils::FadeTo(openedDoor, 1, FADE_TIME);
-  }
-  if (doorLock) Utils::FadeTo(doorLock, 0, FADE_TIME);
-  for (eng::Object* f : fish) Utils::FadeTo(f, 0, FADE_TIME);
-  if (exit) exit->Enable(true);
-  EventManager::FireViewEvent(VE::LEVEL2_TOWER_DOOR_OPENED, this);
 }
 
 }  // namespace mw

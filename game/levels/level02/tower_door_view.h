@@ -1,6 +1,7 @@
 // The tower door and its fish lock. The four fish targets overlap on the round lock: selecting a fish in
 // the bar brings its own target to the front so the tap lands on it. With all four fish in place the lock
-// turns once round and the door can be opened; through it lies the exit.
+// turns once round and the door can be opened; through it lies the exit. Putting a fish in and opening
+// the door are declared in the scene.
 #pragma once
 #include <array>
 #include <string>
@@ -25,15 +26,12 @@ class TowerDoorView : public View {
   static constexpr float FRONT_Z = -5;
   static constexpr float LOCK_DELAY = 1;
   static constexpr float LOCK_TURN_TIME = 1;
-  static constexpr float FADE_TIME = 0.3f;
 
   // In the order yellow, violet, pink, green.
   std::vector<eng::Object*> fishTargets;
   std::vector<eng::Object*> fish;
   eng::Object* doorLock = nullptr;
   BaseComponent* door = nullptr;
-  BaseComponent* exit = nullptr;
-  eng::Object* openedDoor = nullptr;
 
   static void describe(eng::Fields& f);
   void Init() override;
@@ -48,7 +46,6 @@ class TowerDoorView : public View {
  private:
   bool AllFishShown() const;
   void TurnLock();
-  void OpenDoor();
 
   std::vector<eng::Weak<eng::Object>> targets_;
   bool lockStarted_ = false;
