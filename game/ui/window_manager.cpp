@@ -111,6 +111,7 @@ void WindowManager::OpenWindow() {
   }
   eng::Object& w = currentWindow->object();
   world().tweens().kill(windowTween_);
+  closing_ = false;
   w.setLocalPosition({0, currentWindow->targetPosition, 0});
   ui::SetScale(w, 0);
   w.setActive(true);
@@ -124,8 +125,10 @@ void WindowManager::CloseWindow() {
   eng::Object& w = currentWindow->object();
   world().tweens().kill(windowTween_);
   BaseWindow* closing = currentWindow;
+  closing_ = true;
   windowTween_ = ui::ScaleTo(w, 0, CLOSE_SECONDS, eng::Ease::InBack).onComplete([this, closing] {
     busy = false;
+    closing_ = false;
     closing->object().setActive(false);
     if (targetWindowType == WindowType::NONE) {
       isOpen = false;
@@ -190,7 +193,8 @@ void WindowManager::GoBack() {
 }
 
 void WindowManager::CloseAllWindows() {
-  if (!isOpen || !currentWindow) return;
+  // Nothing open, or the last window is already on its way out (its close has been reported).
+  if (!isOpen || !currentWindow || (closing_ && targetWindowType == WindowType::NONE)) return;
   const WindowType closing = currentWindowType;
   CloseAll();
   oldWindowType = WindowType::NONE;

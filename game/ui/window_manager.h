@@ -85,6 +85,7 @@ class WindowManager : public eng::Component {
   void RestoreLocation();
   // The running open or close animation; other tweens on a window (the map's bump) are left alone.
   eng::TweenHandle windowTween_;
+  bool closing_ = false;  // the close animation of the current window is running
 };
 
 }  // namespace mw

@@ -181,6 +181,28 @@ TEST_F(Level9WayOut, ACutSceneClosesTheOptionsAsTheirBackButtonWouldOpenOrStillO
   }
 }
 
+struct MapCloses {
+  static inline int count = 0;
+  static void On(mw::EventManager::MapPieceEventType t, int) {
+    count += t == mw::EventManager::MapPieceEventType::WindowClosed;
+  }
+};
+
+TEST_F(Level9WayOut, AMapAlreadyClosingReportsItsCloseOnceWhenACutSceneStarts) {
+  MapCloses::count = 0;
+  mw::EventManager::OnMapPieceEvent.Subscribe<&MapCloses::On>();
+  mw::Main::instance->OpenWindow(mw::WindowType::MAP, true);
+  h->seconds(0.5f);
+  h->back();
+  h->frames(2);
+  level()->StartCutScene(0.5f, 0);
+  h->seconds(1);
+  EXPECT_EQ(MapCloses::count, 1);
+  EXPECT_FALSE(shown("Main/Windows/WindowManager/Map"));
+  ExpectTheBackKeyWorks();
+  mw::EventManager::OnMapPieceEvent.Unsubscribe<&MapCloses::On>();
+}
+
 TEST_F(Level9WayOut, AMapClosedByACutSceneGivesTheLevelBackItsComponents) {
   ASSERT_TRUE(waitFor([&] { return componentsActive(); }));
   // What a collected piece does: the level freezes, the map opens over it.
