@@ -100,6 +100,8 @@ void HangingMonkeyView::describe(eng::Fields& f) {
 void HangingMonkeyView::Close() {
   MonkeyBallView::Close();
   if (!bananaGiven_) return;
+  // The ball has gone down the street for good: no bounces are left for a later visit.
+  ballBounces_ = MAX_BOUNCES;
   if (ball) Utils::Show(&ball->object(), false);
   if (boy) Utils::Show(&boy->object(), false);
 }
