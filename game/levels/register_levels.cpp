@@ -2,6 +2,7 @@
 
 #include "game/levels/level01/register_level01.h"
 #include "game/levels/level02/register_level02.h"
+#include "game/levels/level03/register_level03.h"
 #include "game/levels/level09/register_level09.h"
 
 namespace mw {
@@ -10,6 +11,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   // Each level adds its own registration here as it is built.
   RegisterLevel1Classes(registry);
   RegisterLevel2Classes(registry);
+  RegisterLevel3Classes(registry);
   RegisterLevel9Classes(registry);
 }
 
