@@ -1,7 +1,8 @@
 // Level 3, the tower lift: a sick old man shivers in the room at the foot of the tower; cured with a glass
 // of water and a pill he tells the code of the lift's lock upstairs. The lift also needs light (a fuse, the
-// lamp's cable and a bulb) and its cables joined before it carries the hero up and out. The controller runs
-// the cut scenes of the cure and of the lift rising, and opens the way upstairs as the lock gives.
+// lamp's cable and a bulb) and its cables joined before it carries the hero up and out. The level's own
+// steps (the cure's cut scene, the way upstairs opening with the lock) are declared in the scene with the
+// room's reactions; the controller completes the level once the lift has risen.
 #pragma once
 #include "game/scene/level.h"
 
@@ -16,20 +17,12 @@ class Level3 : public Level {
   static constexpr int OLD_MAN_VIEW = 6;
   static constexpr float MOVING_LIFT_CUT_SCENE = 3;
   static constexpr float CURING_MAN_CUT_SCENE = 4;
-  static constexpr float CURE_DELAY = 0.5f;
-  static constexpr float PUZZLE_DELAY = 0.5f;
-
-  // Names of the delayed steps, on this component.
-  static constexpr const char* kShowCure = "ShowCure";
-  static constexpr const char* kOpenLift = "OpenLift";
-  static constexpr const char* kBackToLift = "BackToLift";
   static constexpr const char* kComplete = "Complete";
 
   static void describe(eng::Fields& f) { Level::describe(f); }
 
   void InitLevel() override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
-  void HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value& data) override;
 };
 
 }  // namespace mw

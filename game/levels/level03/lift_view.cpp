@@ -16,7 +16,6 @@ void LiftView::describe(eng::Fields& f) {
       .field("cablesOff", &LiftView::cablesOff)
       .field("cablesInteractable", &LiftView::cablesInteractable)
       .field("liftButton", &LiftView::liftButton)
-      .field("houseLit", &LiftView::houseLit)
       .field("sky", &LiftView::sky)
       .field("bubble", &LiftView::bubble)
       .field("owlChar", &LiftView::owlChar)
@@ -45,7 +44,6 @@ void LiftView::HandleViewEvent(EventManager::ViewEventType type, View* view, con
   using VE = EventManager::ViewEventType;
   if (type == VE::LEVEL3_LIGHT_ACTIVATED) {
     lightOn = true;
-    Utils::Show(houseLit, true);
     if (buttonActive && liftButton) liftButton->hintEnabled = true;
   } else if (type == VE::LEVEL3_CABLES_UPDATED) {
     const Value::List& flags = data.AsList();
@@ -82,14 +80,7 @@ void LiftView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::Co
   View::ReceiveComponentEvent(component, evt, value);
   if (!component) return;
   using CE = BaseComponent::ComponentEventType;
-  if (component->componentId == BUTTON && evt == CE::ActionComplete) {
-    PressButton();
-  } else if (component->componentId == OWL && evt == CE::Action) {
-    eng::Object* o = &component->object();
-    Utils::ScaleTo(o, {1, OWL_BOB, 1}, OWL_BOB_TIME).setLoops(2, eng::LoopType::Yoyo).onComplete([component] {
-      component->Enable(true);
-    });
-  }
+  if (component->componentId == BUTTON && evt == CE::ActionComplete) PressButton();
 }
 
 void LiftView::PressButton() {

@@ -1,6 +1,7 @@
 // Inside the lift: its cable box, the call button and an owl who has made the cabin her home; the sky shows
 // through the window. The button turns from red to yellow once the cables are joined; pressed in the dark
-// it only makes the owl hoot; with the light on the lift rises out of the tower.
+// it only makes the owl hoot; with the light on the lift rises out of the tower. The owl's bob and the
+// cabin light are declared in the scene.
 #pragma once
 #include <vector>
 
@@ -25,15 +26,12 @@ class LiftView : public View {
   static constexpr float BUBBLE_GROW = 0.8f;
   static constexpr float BUBBLE_STAY = 1;
   static constexpr float BUBBLE_SHRINK = 0.15f;
-  static constexpr float OWL_BOB = 1.15f;
-  static constexpr float OWL_BOB_TIME = 0.1f;
   static constexpr const char* kTurnYellow = "TurnYellow";
 
   std::vector<eng::Object*> cablesOn;
   std::vector<eng::Object*> cablesOff;
   BaseComponent* cablesInteractable = nullptr;
   BaseComponent* liftButton = nullptr;
-  eng::Object* houseLit = nullptr;
   eng::Object* sky = nullptr;
   eng::Object* bubble = nullptr;
   BaseComponent* owlChar = nullptr;

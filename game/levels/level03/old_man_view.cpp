@@ -1,18 +1,13 @@
 #include "game/levels/level03/old_man_view.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
-#include "game/audio/sounds.h"
 #include "game/inventory/inventory_item.h"
 #include "game/levels/level03/tower_bottom_view.h"
 #include "game/scene/character.h"
 #include "game/scene/jump_animation.h"
 #include "game/scene/touchable.h"
-#include "game/scene/utils.h"
 
 namespace mw {
-
-using VE = EventManager::ViewEventType;
 
 namespace {
 void SetLocalZ(eng::Object* o, float z) {
@@ -25,16 +20,12 @@ void SetLocalZ(eng::Object* o, float z) {
 
 void OldManView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("openedCurtain", &OldManView::openedCurtain)
-      .field("oldMan", &OldManView::oldMan)
+  f.field("oldMan", &OldManView::oldMan)
       .field("glassTarget", &OldManView::glassTarget)
       .field("thermometer", &OldManView::thermometer)
       .field("radioBolts", &OldManView::radioBolts)
-      .field("lidOpened", &OldManView::lidOpened)
       .field("shake", &OldManView::shake)
-      .field("oldManBody", &OldManView::oldManBody)
-      .field("sickFace", &OldManView::sickFace)
-      .field("curedFace", &OldManView::curedFace);
+      .field("oldManBody", &OldManView::oldManBody);
 }
 
 void OldManView::Init() {
@@ -58,48 +49,27 @@ void OldManView::HandleInventoryEvent(EventManager::InventoryEventType type, Inv
 
 void OldManView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
   View::HandleViewEvent(type, view, data);
-  switch (type) {
-    case VE::LEVEL3_CURTAIN_OPENED:
-      Utils::Show(openedCurtain, true);
-      break;
-    case VE::LEVEL3_BOLTS_UPDATED: {
-      std::vector<bool> removed = RemovedBolts(data);
-      for (size_t i = 0; i < radioBolts.size() && i < removed.size(); ++i) Utils::Show(radioBolts[i], !removed[i]);
-      break;
-    }
-    case VE::LEVEL3_RADIO_LID_OPENED:
-      Utils::Show(lidOpened, true);
-      break;
-    default:
-      break;
-  }
-}
-
-void OldManView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                                       const Value& value) {
-  View::ReceiveComponentEvent(component, evt, value);
-  if (!component || component->componentId != GLASS_TARGET) return;
-  if (evt == BaseComponent::ComponentEventType::Action) {
+  if (type == EventManager::ViewEventType::LEVEL3_BOLTS_UPDATED) {
+    ShowBolts(radioBolts, data);
+  } else if (type == EventManager::ViewEventType::LEVEL3_OLD_MAN_CURED) {
     cureGiven = true;
     shiver_.Stop();
-    EventManager::FireViewEvent(VE::LEVEL3_OLD_MAN_CURED, this);
-  } else if (evt == BaseComponent::ComponentEventType::ActionComplete) {
-    world().scheduler().invoke(this, kThanks, THANKS_DELAY, [this] { Thanks(); });
   }
 }
 
-void OldManView::Thanks() {
-  Sounds::Play("Woosh", 0.7f, true);
-  if (thermometer) thermometer->Play(&thermometer->object(), {0, 0}, false);
-  Utils::Show(sickFace, false);
-  Utils::Show(curedFace, true);
-  world().scheduler().invoke(this, kSpeak, SPEAK_DELAY, [this] { Speak(); });
-}
-
-void OldManView::Speak() {
-  if (!oldMan) return;
-  oldMan->SetState(1);
-  oldMan->Say();
+bool OldManView::onMessage(std::string_view message) {
+  if (message == JUMP_THERMOMETER) {
+    if (thermometer) thermometer->Play(&thermometer->object(), {0, 0}, false);
+    return true;
+  }
+  if (message == SPEAK) {
+    if (oldMan) {
+      oldMan->SetState(1);
+      oldMan->Say();
+    }
+    return true;
+  }
+  return View::onMessage(message);
 }
 
 }  // namespace mw

@@ -1,5 +1,6 @@
 // The old man in close-up. Shivering, he takes no notice of anything but the cure: a glass of water with
-// the pill in it. Once he has drunk it the thermometer pops out of his mouth and he tells the lift's code.
+// the pill in it. Once he has drunk it the thermometer pops out of his mouth and he tells the lift's code
+// (the scene declares the timing; the thermometer's jump and his words are asked of this class).
 #pragma once
 #include <vector>
 
@@ -18,22 +19,17 @@ class OldManView : public View {
   static constexpr const char* GLASS_ITEM = "Glass33";
   static constexpr const char* GLASS_TARGET = "glassFullTarget";
   static constexpr float SHIVER_VOLUME = 0.2f;
-  static constexpr float THANKS_DELAY = 0.7f;
-  static constexpr float SPEAK_DELAY = 1;
   static constexpr float FRONT_Z = -10;
-  static constexpr const char* kThanks = "Thanks";
-  static constexpr const char* kSpeak = "Speak";
+  // Messages of the scene's steps.
+  static constexpr const char* JUMP_THERMOMETER = "JumpThermometer";
+  static constexpr const char* SPEAK = "Speak";
 
-  eng::Object* openedCurtain = nullptr;
   Character* oldMan = nullptr;
   Touchable* glassTarget = nullptr;
   JumpAnimation* thermometer = nullptr;
   std::vector<eng::Object*> radioBolts;
-  eng::Object* lidOpened = nullptr;
   eng::Object* shake = nullptr;
   eng::Object* oldManBody = nullptr;
-  eng::Object* sickFace = nullptr;
-  eng::Object* curedFace = nullptr;
   bool cureGiven = false;
 
   static void describe(eng::Fields& f);
@@ -41,14 +37,11 @@ class OldManView : public View {
   void Init() override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) override;
-  void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
-                             const Value& value) override;
+  bool onMessage(std::string_view message) override;
 
   const OldManShiver& Shiver() const { return shiver_; }
 
  private:
-  void Thanks();
-  void Speak();
   // Puts the glass target (true) or the old man (false) in front for touches.
   void GlassInFront(bool flag);
 

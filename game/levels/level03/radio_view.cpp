@@ -1,21 +1,15 @@
 #include "game/levels/level03/radio_view.h"
 
 #include "engine/scene/object.h"
-#include "game/audio/sounds.h"
 #include "game/inventory/inventory.h"
 #include "game/scene/jump_animation.h"
 #include "game/scene/level.h"
-#include "game/scene/utils.h"
 
 namespace mw {
 
 void RadioView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("bolts", &RadioView::bolts)
-      .field("openedCurtain", &RadioView::openedCurtain)
-      .field("lid", &RadioView::lid)
-      .field("pillow", &RadioView::pillow)
-      .field("lidOpen", &RadioView::lidOpen);
+  f.field("bolts", &RadioView::bolts).field("lid", &RadioView::lid).field("pillow", &RadioView::pillow);
 }
 
 void RadioView::Init() {
@@ -31,29 +25,12 @@ bool RadioView::AllBoltsOut() const {
   return true;
 }
 
-void RadioView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
-  View::HandleViewEvent(type, view, data);
-  if (type == EventManager::ViewEventType::LEVEL3_CURTAIN_OPENED) Utils::Show(openedCurtain, true);
-}
-
 void RadioView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                       const Value& value) {
   View::ReceiveComponentEvent(component, evt, value);
   if (!component || evt != BaseComponent::ComponentEventType::Action) return;
   const std::string& id = component->componentId;
-  if (id.find(BOLT_TARGET) != std::string::npos && id.size() > BOLT_INDEX_AT) {
-    RemoveBolt(id[BOLT_INDEX_AT] - '0');
-  } else if (id == RADIO_LID) {
-    Sounds::Play("openGateSmall", 1, false);
-    if (lidOpen) {
-      lidOpen->setActive(true);
-      Utils::SetAlpha(*lidOpen, 0);
-      Utils::FadeTo(lidOpen, 1, LID_FADE);
-    }
-    EventManager::FireViewEvent(EventManager::ViewEventType::LEVEL3_RADIO_LID_OPENED, this);
-  } else if (id == PILLOW) {
-    EventManager::FireViewEvent(EventManager::ViewEventType::LEVEL3_PILLOW_MOVED, this);
-  }
+  if (id.find(BOLT_TARGET) != std::string::npos && id.size() > BOLT_INDEX_AT) RemoveBolt(id[BOLT_INDEX_AT] - '0');
 }
 
 void RadioView::RemoveBolt(int index) {

@@ -1,5 +1,6 @@
 // The old radio in close-up: four bolts hold its lid; with the screwdriver they come out one by one, then
-// the lid lifts off on the fuse kept inside. A pillow lies on the floor beside it.
+// the lid lifts off on the fuse kept inside. A pillow lies on the floor beside it. The lid and the pillow
+// are declared in the scene; here: the bolts, and the view closing for good once nothing is left in it.
 #pragma once
 #include <array>
 #include <vector>
@@ -18,20 +19,16 @@ class RadioView : public View {
   static constexpr const char* PILLOW = "pillow";
   static constexpr const char* SCREWDRIVER = "Screwdriver3";
   static constexpr int BOLTS = 4;
-  static constexpr float LID_FADE = 0.3f;
 
   std::vector<JumpAnimation*> bolts;
-  eng::Object* openedCurtain = nullptr;
   BaseComponent* lid = nullptr;
   BaseComponent* pillow = nullptr;
-  eng::Object* lidOpen = nullptr;
   std::array<bool, BOLTS> removedBolts{};
 
   static void describe(eng::Fields& f);
 
   void Init() override;
   void Close() override;
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
 

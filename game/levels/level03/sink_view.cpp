@@ -28,10 +28,8 @@ bool IsEmptyGlass(const std::string& id) {
 
 void SinkView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("openedCurtain", &SinkView::openedCurtain)
-      .field("bolt1", &SinkView::bolt1)
+  f.field("bolt1", &SinkView::bolt1)
       .field("bolt3", &SinkView::bolt3)
-      .field("lidOpened", &SinkView::lidOpened)
       .field("waterEffects", &SinkView::waterEffects)
       .field("water", &SinkView::water)
       .field("sink", &SinkView::sink)
@@ -61,24 +59,12 @@ void SinkView::HandleInventoryEvent(EventManager::InventoryEventType type, Inven
 
 void SinkView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
   View::HandleViewEvent(type, view, data);
-  using VE = EventManager::ViewEventType;
-  switch (type) {
-    case VE::LEVEL3_CURTAIN_OPENED:
-      Utils::Show(openedCurtain, true);
-      break;
-    case VE::LEVEL3_BOLTS_UPDATED: {
-      std::vector<bool> removed = RemovedBolts(data);
-      if (removed.size() > 2) {
-        Utils::Show(bolt1, !removed[0]);
-        Utils::Show(bolt3, !removed[2]);
-      }
-      break;
-    }
-    case VE::LEVEL3_RADIO_LID_OPENED:
-      Utils::Show(lidOpened, true);
-      break;
-    default:
-      break;
+  if (type != EventManager::ViewEventType::LEVEL3_BOLTS_UPDATED) return;
+  // The radio's right side shows at the edge: bolts 0 and 2.
+  std::vector<bool> removed = RemovedBolts(data);
+  if (removed.size() > 2) {
+    Utils::Show(bolt1, !removed[0]);
+    Utils::Show(bolt3, !removed[2]);
   }
 }
 

@@ -1,5 +1,6 @@
 // The sink in close-up: its tap turns the water on and off, and a glass held under the running water comes
-// back full (with the pill in it, it comes back as the cure). The curtain below hides a cupboard.
+// back full (with the pill in it, it comes back as the cure). The curtain below hides a cupboard. The
+// radio's lid and the curtain, seen at the edges, are declared in the scene.
 #pragma once
 #include <string>
 
@@ -22,10 +23,8 @@ class SinkView : public View {
   static constexpr float FRONT_Z = -10;
   static constexpr const char* kWaterSound = "WaterSound";
 
-  eng::Object* openedCurtain = nullptr;
   eng::Object* bolt1 = nullptr;
   eng::Object* bolt3 = nullptr;
-  eng::Object* lidOpened = nullptr;
   eng::Object* waterEffects = nullptr;
   Touchable* water = nullptr;
   Touchable* sink = nullptr;

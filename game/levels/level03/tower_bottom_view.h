@@ -1,9 +1,10 @@
-// The room at the foot of the tower (the main view): the sick old man in his bed, the cabinet with its
-// cat, the electric box, the radio on its stool and the sink. It mirrors what is done in the close-ups.
+// The room at the foot of the tower (the main view): the sick old man in his bed, the cabinet with the cat
+// beside it, the electric box, the radio on its stool and the sink. It mirrors what is done in the
+// close-ups; most of that is declared in the scene. Here: the old man's shivering until he is cured, and
+// what follows the data of the story events (the radio's bolts, the running water).
 #pragma once
 #include <vector>
 
-#include "engine/scene/weak.h"
 #include "game/levels/level03/old_man_shiver.h"
 #include "game/scene/view.h"
 
@@ -12,26 +13,11 @@ namespace mw {
 class TowerBottomView : public View {
  public:
   static constexpr float SHIVER_VOLUME = 0.1f;
-  static constexpr float UNLOCKED_ANGLE = 270;
 
-  eng::Object* openedDoors = nullptr;
-  eng::Object* pill = nullptr;
-  eng::Object* key = nullptr;
-  eng::Object* openedBoxDoors = nullptr;
-  eng::Object* boxInner = nullptr;
-  eng::Object* fuse = nullptr;
-  eng::Object* greenLamp = nullptr;
-  eng::Object* openedCurtain = nullptr;
-  eng::Object* cabinetLock = nullptr;
   std::vector<eng::Object*> radioBolts;
-  eng::Object* lidOpened = nullptr;
-  eng::Object* thermometer = nullptr;
   eng::Object* shake = nullptr;
   eng::Object* oldManBody = nullptr;
   eng::Object* waterEffects = nullptr;
-  // His face while sick and once cured.
-  eng::Object* sickFace = nullptr;
-  eng::Object* curedFace = nullptr;
 
   static void describe(eng::Fields& f);
 
@@ -42,12 +28,11 @@ class TowerBottomView : public View {
 
  private:
   OldManShiver shiver_;
-  // The key and the pill go into the bar from the cabinet close-up, and these copies with them.
-  eng::Weak<eng::Object> key_;
-  eng::Weak<eng::Object> pill_;
 };
 
-// The radio's bolts as a story event carries them: true where the bolt is out.
+// The radio's bolts as LEVEL3_BOLTS_UPDATED carries them: true where the bolt is out.
 std::vector<bool> RemovedBolts(const Value& data);
+// Shows each bolt while it is in.
+void ShowBolts(const std::vector<eng::Object*>& bolts, const Value& data);
 
 }  // namespace mw

@@ -1,6 +1,7 @@
 // The floor at the top of the tower: the lift's door with its keypad, a lamp socket under the roof whose
 // cable has come out of the wall, and a crate with a spare bulb. The room lights up once the power from
-// below, the cable and the bulb are all in place.
+// below, the cable and the bulb are all in place: that test is here; the pictures and the lift door
+// opening with the lock are declared in the scene.
 #pragma once
 #include "game/scene/view.h"
 
@@ -12,21 +13,8 @@ class TowerTopView : public View {
   static constexpr int LIFT_LOCK_VIEW = 3;
   static constexpr const char* LAMP_TARGET = "lampTarget";
   static constexpr const char* CABLE = "cable1";
-  static constexpr float LIGHT_FADE = 0.5f;
-  static constexpr float CABLE_FADE = 0.3f;
-  static constexpr float DOOR_DELAY = 1;
-  static constexpr float DOOR_FADE = 0.5f;
-  static constexpr const char* kOpenDoor = "OpenDoor";
 
-  eng::Object* electricityLamp = nullptr;
   eng::Object* lampOff = nullptr;
-  eng::Object* lampOn = nullptr;
-  eng::Object* cableOn = nullptr;
-  eng::Object* houseLit = nullptr;
-  eng::Object* closedDoor = nullptr;
-  eng::Object* openedDoor = nullptr;
-  BaseComponent* liftInteractable = nullptr;
-  BaseComponent* liftLockInteractable = nullptr;
   bool powerOn = false;
   bool cablePlugged = false;
   bool lightOn = false;
@@ -34,7 +22,6 @@ class TowerTopView : public View {
   static void describe(eng::Fields& f);
 
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
-  void HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value& data) override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
 
@@ -42,7 +29,6 @@ class TowerTopView : public View {
 
  private:
   void TestLight();
-  void OpenDoor();
 };
 
 }  // namespace mw
