@@ -10,9 +10,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <variant>
 
 #include "game/hints/hints.h"
+#include "game/progress/game_data.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
 #include "game/levels/level03/cabinet_view.h"
 #include "game/levels/level03/keypad_number.h"
 #include "game/levels/level03/lift_cables_view.h"
@@ -76,6 +81,53 @@ TEST_P(Level3Walkthrough, PlaysFromTheFirstViewToTheExit) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Level3Walkthrough, ::testing::Values("1280x720", "1024x768"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4) == "1280" ? "Wide" : "Tablet"; });
+
+// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
+
+struct AutoplayRun {
+  const char* size;
+  int seed;
+};
+
+class Level3Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
+
+TEST_P(Level3Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
+  namespace fs = std::filesystem;
+  auto [size, seed] = GetParam();
+  fs::path data = fs::temp_directory_path() /
+                  ("mirthwood-level03-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size " + size + " --seed " + std::to_string(seed) +
+                    " --data-dir '" + data.string() + "' --level 3 --autoplay 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+  int status = pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  std::string tail = output.size() > 3000 ? output.substr(output.size() - 3000) : output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << tail;
+  std::ifstream in(data / "analytics.jsonl");
+  std::stringstream events;
+  events << in.rdbuf();
+  EXPECT_NE(events.str().find("\"LevelComplete_3\""), std::string::npos) << tail;
+
+  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
+  ASSERT_TRUE(save) << "no save file";
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
+  auto record = mw::DeserializeGameData(bytes);
+  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
+  const auto& game = std::get<mw::GameData>(record);
+  EXPECT_GE(game.lastCompleteLevel, 3);
+  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[3])]) << "the map piece was found";
+  fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level3Autoplay,
+                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 31}),
+                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
 
 // --- the level scene under the test HUD ---
 
