@@ -1,5 +1,6 @@
 #include "game/levels/level03/lift_view.h"
 
+#include "engine/hud/canvas.h"
 #include "engine/hud/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,8 @@ void LiftView::describe(eng::Fields& f) {
       .field("liftButton", &LiftView::liftButton)
       .field("sky", &LiftView::sky)
       .field("bubble", &LiftView::bubble)
+      .field("bubbleTip", &LiftView::bubbleTip)
+      .field("bubbleOffset", &LiftView::bubbleOffset)
       .field("owlChar", &LiftView::owlChar)
       .field("bubbleText", &LiftView::bubbleText)
       .field("yellowButtonPressed", &LiftView::yellowButtonPressed)
@@ -99,6 +102,13 @@ void LiftView::PressButton() {
   EventManager::FireViewEvent(EventManager::ViewEventType::LEVEL3_LIFT_STARTED, this);
 }
 
+void LiftView::PlaceBubble() {
+  const eng::Canvas* canvas = bubble ? bubble->getComponentInParent<eng::Canvas>() : nullptr;
+  if (!canvas || !bubbleTip) return;
+  eng::Vec2 tip = Utils::WorldToCanvasPosition(bubbleTip->position(), canvas);
+  Utils::SetHudPosition(*bubble, tip + bubbleOffset * canvas->scaleFactor());
+}
+
 void LiftView::OwlSpeak() {
   if (owlSpeaking) return;
   owlSpeaking = true;
@@ -108,6 +118,7 @@ void LiftView::OwlSpeak() {
     return;
   }
   bubble->setActive(true);
+  PlaceBubble();
   bubble->setLocalScale({0, 0, 1});
   Utils::ScaleTo(bubble, {1, 1, 1}, BUBBLE_GROW).setEase(eng::Ease::OutElastic).onComplete([this] {
     Utils::ScaleTo(bubble, {0, 0, 1}, BUBBLE_SHRINK).setDelay(BUBBLE_STAY).onComplete([this] {

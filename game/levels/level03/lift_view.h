@@ -34,6 +34,10 @@ class LiftView : public View {
   BaseComponent* liftButton = nullptr;
   eng::Object* sky = nullptr;
   eng::Object* bubble = nullptr;
+  // The point the bubble's tail points at (by the owl's head), and where the bubble's middle lies from its
+  // tail tip, in canvas units.
+  eng::Object* bubbleTip = nullptr;
+  eng::Vec2 bubbleOffset{136, 114};
   BaseComponent* owlChar = nullptr;
   eng::HudText* bubbleText = nullptr;
   eng::Object* yellowButtonPressed = nullptr;
@@ -59,6 +63,7 @@ class LiftView : public View {
 
  private:
   void PressButton();
+  void PlaceBubble();
   void TurnYellow();
 };
 
