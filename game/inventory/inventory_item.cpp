@@ -1,5 +1,7 @@
 #include "game/inventory/inventory_item.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/hud/canvas.h"
 #include "engine/hud/graphics.h"
@@ -46,7 +48,10 @@ void InventoryItem::SetData(const std::string& t, int s, eng::HudImage* slotImg)
   }
   image->picture = path;
   image->setEnabled(true);
-  if (auto* rect = image->object().getComponent<eng::HudRect>()) rect->sizeDelta = *natural;
+  // Item pictures are drawn a little larger than a slot; scaled down as a whole, they stay inside it.
+  const float largest = std::max(natural->x, natural->y);
+  const float fit = largest > ICON_SIZE ? ICON_SIZE / largest : 1;
+  if (auto* rect = image->object().getComponent<eng::HudRect>()) rect->sizeDelta = *natural * fit;
 }
 
 void InventoryItem::Clicked() {

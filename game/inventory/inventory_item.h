@@ -32,6 +32,10 @@ class InventoryItem : public eng::Component, public eng::PointerHandler {
   // False while the item is still flying into the bar.
   bool isEnabled = true;
 
+  // The largest side of an item's picture in the bar (canvas units): inside its slot's 100, with the
+  // slot's rim showing round it.
+  static constexpr float ICON_SIZE = 96;
+
   static void describe(eng::Fields& f);
 
   void SetData(const std::string& t, int s, eng::HudImage* slotImg);

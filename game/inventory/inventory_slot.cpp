@@ -1,5 +1,7 @@
 #include "game/inventory/inventory_slot.h"
 
+#include <algorithm>
+
 #include "engine/hud/canvas.h"
 #include "engine/hud/graphics.h"
 #include "engine/scene/object.h"
@@ -53,15 +55,33 @@ void InventorySlot::DoShow() {
   info->setActive(true);
   shown_ = true;
   float w = infoText ? infoText->preferredWidth() : 0;
+  if (infoText) FitLabel(*info, *infoText, Narrow());
   if (Narrow()) {
     Utils::SetHudPosition(*info, Utils::HudPosition(object()));
-    if (auto* rect = info->getComponent<eng::HudRect>()) rect->sizeDelta = {w + 20, rect->sizeDelta.y};
     Utils::MoveLocalY(info, NARROW_SHOWN_Y, LABEL_TWEEN_TIME).setEase(eng::Ease::OutBack);
   } else {
-    Utils::MoveLocalX(info, WIDE_SHOWN_RIGHT - w, LABEL_TWEEN_TIME).setEase(eng::Ease::OutBack);
+    // The text ends at WIDE_SHOWN_RIGHT whatever its length; the pill starts a padding before it.
+    Utils::MoveLocalX(info, WIDE_SHOWN_RIGHT - w - LABEL_PADDING, LABEL_TWEEN_TIME).setEase(eng::Ease::OutBack);
   }
   world().scheduler().cancel(this, "Hide");
   world().scheduler().invoke(this, "Hide", Config::TOOLTIP_STAY, [this] { Hide(); });
+}
+
+void InventorySlot::FitLabel(eng::Object& label, eng::HudText& text, bool narrow) {
+  auto* pill = label.getComponent<eng::HudRect>();
+  auto* inner = text.object().getComponent<eng::HudRect>();
+  if (!pill || !inner) return;
+  const float w = text.preferredWidth();
+  // The text's rectangle fills the pill less a padding at either end, with a little room to spare for
+  // glyphs drawn at other pixel sizes than the one measured.
+  constexpr float inset = LABEL_PADDING - 4;
+  inner->anchorMin = {0, 0};
+  inner->anchorMax = {1, 1};
+  inner->sizeDelta = {-2 * inset, 0};
+  const eng::Vec3 p = text.object().localPosition();
+  text.object().setLocalPosition({inset * (1 - 2 * inner->pivot.x), p.y, p.z});
+  const float width = narrow ? w + 2 * LABEL_PADDING : w + LABEL_PADDING + WIDE_LABEL_TUCK;
+  pill->sizeDelta = {width, pill->sizeDelta.y};
 }
 
 void InventorySlot::Hide() {

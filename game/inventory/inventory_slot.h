@@ -33,6 +33,10 @@ class InventorySlot : public eng::Component {
   void Hide();
   void CancelShow();
 
+  // Sizes a name label's pill to its text, with the text inset by LABEL_PADDING from the pill's rounded
+  // ends; a wide label is also long enough to reach in under the slot column.
+  static void FitLabel(eng::Object& label, eng::HudText& text, bool narrow);
+
   // The slot's background picture element.
   eng::HudImage* SlotImage() const;
   bool IsLabelShown() const { return shown_; }
@@ -42,6 +46,10 @@ class InventorySlot : public eng::Component {
   static constexpr float WIDE_HIDDEN_X = 445;
   static constexpr float NARROW_SHOWN_Y = -230;
   static constexpr float NARROW_HIDDEN_Y = -410;
+  static constexpr float LABEL_PADDING = 24;
+  // A wide label runs this far past its text's end, so its right end always hides under the slot column
+  // (and never shows beside it, at the screen's edge).
+  static constexpr float WIDE_LABEL_TUCK = 115;
 
  private:
   void DoShow();

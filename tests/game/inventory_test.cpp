@@ -204,7 +204,7 @@ TEST_F(InventoryTest, NameLabelsShowAfterCollectingAndAfterAHeldPress) {
   h.seconds(0.3f);
   float w = slot(0)->infoText->preferredWidth();
   EXPECT_GT(w, 0);
-  EXPECT_NEAR(label->localPosition().x, 365 - w, 0.5f);
+  EXPECT_NEAR(label->localPosition().x, 365 - w - mw::InventorySlot::LABEL_PADDING, 0.5f);
   h.seconds(2.3f);
   EXPECT_FALSE(label->activeSelf()) << "hidden after it stayed 2 s";
   EXPECT_NEAR(label->localPosition().x, 445, 0.5f);
