@@ -65,7 +65,36 @@ void HudImage::draw(RenderContext& ctx) {
   }
   Vec2 q[4];
   corners(p, *canvas, min, size, q);
+  if (clipTo && drawClipped(ctx, tex, q, c)) return;
   ctx.drawQuad(tex, q, c);
+}
+
+bool HudImage::drawClipped(RenderContext& ctx, const TextureRef& tex, const Vec2 q[4], Color c) const {
+  HudPlacement cp;
+  const Canvas* clipCanvas = nullptr;
+  if (!hudPlacement(*clipTo, cp, &clipCanvas)) return false;
+  // Only an unturned rectangle can be cut by changing its corners and texture coordinates.
+  auto level = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  if (!level(q[0].y, q[1].y) || !level(q[0].x, q[3].x)) return false;
+  Vec2 w[4];
+  corners(cp, *clipCanvas, {-cp.pivot.x * cp.size.x, -cp.pivot.y * cp.size.y}, cp.size, w);
+  float left = w[0].x, right = w[0].x, top = w[0].y, bottom = w[0].y;
+  for (const Vec2& v : w) {
+    left = std::min(left, v.x), right = std::max(right, v.x), top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+  }
+  const float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y1 = q[3].y;
+  if (x0 == x1 || y0 == y1) return true;
+  const float cx0 = std::max(std::min(x0, x1), left), cx1 = std::min(std::max(x0, x1), right);
+  const float cy0 = std::max(std::min(y0, y1), top), cy1 = std::min(std::max(y0, y1), bottom);
+  if (cx0 >= cx1 || cy0 >= cy1) return true;  // wholly outside: nothing to draw
+  auto u = [&](float x) { return (x - x0) / (x1 - x0); };
+  auto v = [&](float y) { return (y - y0) / (y1 - y0); };
+  std::vector<Vertex> verts = {{{cx0, cy0}, c, {u(cx0), v(cy0)}},
+                               {{cx1, cy0}, c, {u(cx1), v(cy0)}},
+                               {{cx1, cy1}, c, {u(cx1), v(cy1)}},
+                               {{cx0, cy1}, c, {u(cx0), v(cy1)}}};
+  ctx.drawTriangles(tex, verts, {0, 1, 2, 0, 2, 3});
+  return true;
 }
 
 float HudImage::rasterScale() const {

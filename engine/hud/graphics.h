@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/media/text_renderer.h"
 #include "engine/render/drawable.h"
+#include "engine/render/render_context.h"
 #include "engine/scene/fields.h"
 
 namespace eng {
@@ -29,10 +30,15 @@ class HudImage : public HudGraphic {
  public:
   std::string picture;  // under assets/pictures; empty draws a plain rectangle in `color`
   bool preserveAspect = false;
+  // When set, only the part inside this HUD object's rectangle is drawn (a picture sliding past a window
+  // in a frame). Applies to unturned images; a turned one is drawn whole.
+  Object* clipTo = nullptr;
 
   static void describe(Fields& f) {
     HudGraphic::describe(f);
-    f.field("picture", &HudImage::picture).field("preserveAspect", &HudImage::preserveAspect);
+    f.field("picture", &HudImage::picture)
+        .field("preserveAspect", &HudImage::preserveAspect)
+        .field("clipTo", &HudImage::clipTo);
   }
   void draw(RenderContext& ctx) override;
   // Pixels per picture unit at which the picture is rasterised (canvas scale times the object's scale).
@@ -41,6 +47,8 @@ class HudImage : public HudGraphic {
   void setImage(std::shared_ptr<const Image> image);
 
  private:
+  // Draws the part of the quad inside clipTo's rectangle; false when it cannot (then it is drawn whole).
+  bool drawClipped(RenderContext& ctx, const TextureRef& tex, const Vec2 q[4], Color c) const;
   std::shared_ptr<const Image> image_;
   unsigned imageVersion_ = 0;
 };
