@@ -47,6 +47,7 @@ void Game::GotoLevel(int levelId) {
   level_ = levelId;
   Main::instance->ChangeLevel("Level" + std::to_string(levelId));
   levelDone = false;
+  recorded_ = false;
   AnalyticsManager::TrackCustomEvent(AnalyticsManager::LevelStartName(levelId));
 }
 
@@ -55,10 +56,16 @@ void Game::OnLevelLoaded() {
   if (Level* l = world().findComponent<Level>(true)) l->Init();
 }
 
-void Game::LevelComplete() {
+void Game::RecordLevelComplete() {
+  if (recorded_) return;
+  recorded_ = true;
   AnalyticsManager::TrackCustomEvent(AnalyticsManager::LevelCompleteName(level_));
   if (Model::LevelComplete(level_)) SaveLoad::Save();
   levelDone = true;
+}
+
+void Game::LevelComplete() {
+  RecordLevelComplete();
   if (Inventory::instance) Inventory::instance->DeselectItem();
   if (level_ == 15) {
     GotoLevel(16);

@@ -32,6 +32,9 @@ class Game : public eng::Component {
   void onDestroy() override;
   void GotoLevel(int levelId);
   void OnLevelLoaded();
+  // The level's end is recorded at once (analytics, progress saved); LevelComplete then moves on (and
+  // records it first when nothing did).
+  void RecordLevelComplete();
   void LevelComplete();
   void RatePopUpClosed();
   void FromGameToLevelSelect(bool scrollToNext = false);
@@ -48,6 +51,7 @@ class Game : public eng::Component {
 
  private:
   int level_ = 0;
+  bool recorded_ = false;
 };
 
 }  // namespace mw

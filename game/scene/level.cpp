@@ -92,6 +92,8 @@ void Level::Init() {
     ui->HideMessage();
     // Before the level's own set-up, which may keep the hints away (the tutorial of Level 1 does).
     ui->ShowHelpButton(true);
+    // The end of the previous level (or a cut scene it was left in) may have left it disabled.
+    ui->EnableBackButton(true);
   }
   if (Inventory::instance) Inventory::instance->Clear();
   InitLevel();
@@ -354,7 +356,16 @@ void Level::LevelComplete() {
   if (complete_) return;
   if (hint) DeactivateHint();
   complete_ = true;
-  if (Game::instance) Game::instance->LevelComplete();
+  // Saved at once; the level then stays on screen, untouchable, for a moment before the fade.
+  if (Game::instance) Game::instance->RecordLevelComplete();
+  ActivateComponents(false);
+  if (LevelUI* ui = LevelUI::instance) {
+    ui->EnableBackButton(false);
+    ui->EnableHintButton(false);
+  }
+  world().scheduler().invoke(this, "LevelCompleteExit", COMPLETE_PAUSE, [] {
+    if (Game::instance) Game::instance->LevelComplete();
+  });
 }
 
 void Level::HandleMapEvent(EventManager::MapPieceEventType type, int) {

@@ -109,6 +109,9 @@ class Level : public eng::Component, public IComponentEventReceiver {
   static constexpr int SCREENSHOT_HEIGHT = 250;
   // Delay of the opening story text after Init.
   static constexpr float SHOW_INFO_DELAY = 0.1f;
+  // A completed level holds still this long before the game moves on: the exit's sound plays out and
+  // the player sees what they did.
+  static constexpr float COMPLETE_PAUSE = 1.2f;
   // Component id of a level's way out: any event from it completes the level, exitDelay later.
   static constexpr const char* EXIT = "Exit";
 

@@ -102,7 +102,8 @@ TEST_F(SpineTest, ALevelLeftForTheMenusResumesAsItWasAndPlayLoadsAFreshCopy) {
   ASSERT_TRUE(first);
   first->OpenView(1);
   mw::Game::instance->FromGameToLevelSelect(false);
-  h->seconds(1.0f);
+  EXPECT_NE(Main::instance->location, Main::Location::LEVEL_SELECT) << "the level holds still a moment first";
+  h->seconds(mw::Level::COMPLETE_PAUSE + 1.0f);
   EXPECT_EQ(Main::instance->location, Main::Location::LEVEL_SELECT);
   EXPECT_FALSE(first->object().activeSelf()) << "hidden, not destroyed";
   Main::instance->BackToGame();
@@ -135,13 +136,15 @@ TEST_F(SpineTest, WhatFollowsACompletedLevel) {
   EXPECT_EQ(mw::Model::lastCompleteLevel, 14);
   auto after = saved();
   EXPECT_NE(before, after) << "a new highest level is saved";
-  h->seconds(1.0f);
+  EXPECT_NE(Main::instance->location, Main::Location::LEVEL_SELECT) << "the level holds still a moment first";
+  h->seconds(mw::Level::COMPLETE_PAUSE + 1.0f);
   EXPECT_EQ(Main::instance->location, Main::Location::LEVEL_SELECT);
   complete(14);
   EXPECT_EQ(saved(), after) << "a replay saves nothing";
 
   h->clearLogs();
   complete(15);
+  h->seconds(mw::Level::COMPLETE_PAUSE);
   EXPECT_TRUE(h->logged("GotoLevel 16")) << "the outro follows the last level directly";
   h->seconds(1.2f);
   EXPECT_EQ(scene(), "Level16");
