@@ -17,6 +17,7 @@
 #include "game/progress/model.h"
 #include "game/scene/level.h"
 #include "game/scene/utils.h"
+#include "game/scene/view.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/level_select.h"
 
@@ -50,7 +51,21 @@ void Touchable::describe(eng::Fields& f) {
       .field("enableTargetScript", &Touchable::enableTargetScript)
       .field("removeUsedItem", &Touchable::removeUsedItem)
       .field("buttonUnpressed", &Touchable::buttonUnpressed)
-      .field("buttonPressed", &Touchable::buttonPressed);
+      .field("buttonPressed", &Touchable::buttonPressed)
+      .field("glow", &Touchable::glow);
+}
+
+bool Touchable::CanAct() const {
+  if (!isEnabled) return false;
+  if (touchableType != TouchableType::OpenView) return true;
+  const Level* level = Level::instance;
+  if (!level || viewId < 0 || viewId >= static_cast<int>(level->views.size())) return false;
+  const View* target = level->views[static_cast<size_t>(viewId)];
+  return target && target->isEnabled;
+}
+
+void Touchable::update() {
+  if (glow && glow->activeSelf() != CanAct()) glow->setActive(CanAct());
 }
 
 int Touchable::PieceId() const {

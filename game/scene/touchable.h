@@ -34,6 +34,9 @@ class Touchable : public BaseComponent, public IAnimationParent {
   bool removeUsedItem = true;
   eng::Object* buttonUnpressed = nullptr;
   eng::Object* buttonPressed = nullptr;
+  // The warm rim that marks it as touchable, drawn as its own picture: shown only while a tap can still
+  // do something (enabled, and for a way into a view, while that view is open to the player).
+  eng::Object* glow = nullptr;
 
 
   static void describe(eng::Fields& f);
@@ -43,6 +46,9 @@ class Touchable : public BaseComponent, public IAnimationParent {
 
   void onTouchDown() override;
   void onTouchUp() override;
+  void update() override;
+  // Whether a tap would do anything now.
+  bool CanAct() const;
 
   // The map piece's flight.
   static constexpr float PIECE_PUNCH_TIME = 0.9f;
