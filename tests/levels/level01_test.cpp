@@ -554,6 +554,36 @@ TEST(Level1, ThePillowViewClosesForGoodOnceTheKeyIsTaken) {
   EXPECT_EQ(w.view(), 2);
 }
 
+TEST(Level1, TheWarmRimsGoWhenThePeriscopeAndTheVentHaveNothingMoreToOffer) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  auto shown = [&](const std::string& path) {
+    eng::Object* o = w.find(path);
+    return o && o->activeInHierarchy();
+  };
+  const std::string periscope = "Level1/ControlRoom/PeriscopeRim", vent = "Level1/ControlRoom/Vent/Rim";
+  ASSERT_EQ(w.view(), 0);
+  EXPECT_TRUE(shown(periscope));
+  EXPECT_FALSE(shown(vent)) << "the vent opens only after the drain";
+  mw::EventManager::FireViewEvent(mw::EventManager::ViewEventType::LEVEL1_WATER_LOWERED, nullptr);
+  w.wait(4);  // the drain's cut scene
+  EXPECT_FALSE(shown(periscope)) << "the periscope area is closed for good";
+  EXPECT_TRUE(shown(vent));
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/Vent"));
+  w.wait(0.3f);
+  ASSERT_EQ(w.view(), 11);
+  ASSERT_TRUE(w.tap("Level1/Vent/LooseBolt"));
+  w.wait(1.2f);
+  ASSERT_TRUE(w.tap("LevelUI/BackButton"));
+  w.wait(0.3f);
+  ASSERT_EQ(w.view(), 0);
+  EXPECT_FALSE(shown(vent)) << "nothing is left in the duct";
+  ASSERT_TRUE(w.tap("Level1/ControlRoom/Vent"));
+  w.wait(0.3f);
+  EXPECT_EQ(w.view(), 0);
+}
+
 TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
   Level1World w(640, 360);
   ASSERT_TRUE(w.loaded);
