@@ -138,3 +138,57 @@ TEST(PartialRedraw, MatchesAFullRedrawPixelForPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture whose left half is red and right half blue, so a mirrored copy shows blue on the left.
+eng::Image halves(int w, int h) {
+  eng::Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.setPixel(x, y, x < w / 2 ? eng::Rgba8{255, 0, 0, 255} : eng::Rgba8{0, 0, 255, 255});
+  return img;
+}
+
+}  // namespace
+
+// Mirrored rectangles cut by the screen's edges (a speech bubble flipped to face the other speaker on a
+// portrait screen) made SDL's triangle fill read outside the texture; the sizes are cases that did.
+TEST(RendererTest, MirroredQuadsCutByTheScreenEdgesDrawMirrored) {
+  eng::Harness h{{720, 1280, 1, {}, {MIRTHWOOD_TEST_DATA}}};
+  auto& r = h.engine().renderer();
+  struct Case {
+    int texW, texH;
+    float left, right, top, bottom;  // screen x of the texture's left and right edge, y of its top and bottom
+    float alpha;
+  } cases[] = {
+      {1183, 346, 772.941f, -1048.83f, -297.895f, 943.105f, 0.6f},
+      {111, 246, 675.882f, -1609.73f, 927.368f, 1889.28f, 1.0f},
+      {95, 549, 1465.88f, 628.728f, 467.368f, 1783.82f, 0.7f},
+      {900, 300, 600, -300, 100, 400, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.left) + " to " + std::to_string(c.right));
+    eng::Image img = halves(c.texW, c.texH);
+    // Drawn as an overlay, in front of everything else of the frame.
+    int overlay = r.addOverlay(0, [&](eng::RenderContext& ctx, int, int) {
+      eng::TextureRef tex = ctx.image(&c, img, 1);
+      ASSERT_TRUE(tex);
+      eng::Vec2 q[4] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
+      ctx.fillPolygon({{0, 0}, {720, 0}, {720, 1280}, {0, 1280}}, eng::Color{0, 0, 0, 1});
+      ctx.drawQuad(tex, q, eng::Color{1, 1, 1, c.alpha});
+    });
+    h.frames(1);
+    auto shot = r.readPixels();
+    r.removeOverlay(overlay);
+    ASSERT_TRUE(shot);
+    // Across the visible part, a point shows red where it maps to the texture's left half, blue elsewhere.
+    int y = static_cast<int>(std::clamp((std::max(c.top, 0.0f) + std::min(c.bottom, 1280.0f)) / 2, 0.0f, 1279.0f));
+    for (int x = 5; x < 720; x += 10) {
+      float u = (c.left - static_cast<float>(x)) / (c.left - c.right);
+      if (u < 0.02f || u > 0.98f || std::fabs(u - 0.5f) < 0.02f) continue;
+      eng::Rgba8 p = shot->pixel(x, y);
+      bool red = p.r > 100 && p.b == 0, blue = p.b > 100 && p.r == 0;
+      EXPECT_TRUE(u < 0.5f ? red : blue) << "x " << x << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    }
+  }
+}
