@@ -126,26 +126,31 @@ bool DataFolder::remove(std::string_view name) {
   return path && fs::remove(*path, ec);
 }
 
-bool writeFileAtomic(const fs::path& target, std::string_view contents) {
+bool writeFileAtomic(const fs::path& target, std::string_view contents, std::string* error) {
+  auto failed = [&](const std::string& what, int err) {
+    std::string text = what + ": " + std::strerror(err);
+    if (error) *error = text;
+    else log("writeFileAtomic: " + target.string() + ": " + text);
+    return false;
+  };
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  // mkstemp gives a fresh name in the same folder, so the rename stays on one file system.
+  // mkstemp gives a fresh name in the same folder, so the rename stays on one file system and two
+  // processes writing the same file never share a temporary file.
   std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) {
-    log("writeFileAtomic: cannot create a temporary file for " + target.string() + ": " + std::strerror(errno));
-    return false;
-  }
+  if (fd < 0) return failed("cannot create a temporary file", errno);
   ::fchmod(fd, 0644);
-  bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(tmpl.c_str(), target.c_str()) == 0) {
-    syncDirectory(dir);
-    return true;
+  int err = 0;
+  if (!writeAll(fd, contents) || ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tmpl.c_str());
+    return failed("cannot write", err);
   }
-  log("writeFileAtomic: cannot write " + target.string() + ": " + std::strerror(errno));
-  ::unlink(tmpl.c_str());
-  return false;
+  syncDirectory(dir);
+  return true;
 }
 
 }  // namespace eng

@@ -47,7 +47,7 @@ class DataFolder {
 
 // Writes `contents` to a temporary file beside `target`, flushes it to disk and renames it over the
 // target, so a crash or power loss leaves either the old file or the new one, never a torn one. The
-// temporary file is removed on failure.
-bool writeFileAtomic(const std::filesystem::path& target, std::string_view contents);
+// temporary file is removed on failure. The reason for a failure goes to `error` when given, else to the log.
+bool writeFileAtomic(const std::filesystem::path& target, std::string_view contents, std::string* error = nullptr);
 
 }  // namespace eng

@@ -7,7 +7,7 @@ namespace {
 // A save record holds a handful of values; these bounds keep a damaged or hostile file from making the
 // reader allocate or recurse without end. Counts are also checked against the bytes that remain.
 constexpr int kMaxDepth = 32;
-constexpr std::size_t kMaxElements = 1u << 20;
+constexpr std::size_t kMaxElements = 1u << 16;
 
 struct ClassMeta {
   std::string name;
@@ -174,8 +174,20 @@ class Parser {
     }
   }
 
+  // The root must be there, and every reference must name a record the stream holds: a dangling one
+  // means records were lost.
   bool checkRoot() {
     if (!graph_.root()) return fail("root object " + std::to_string(graph_.rootId) + " is missing");
+    auto check = [&](const std::vector<Value>& values, std::int32_t owner) {
+      for (const Value& v : values)
+        if (v.kind == Value::Kind::Reference && !graph_.find(v.id))
+          return fail("object " + std::to_string(owner) + " refers to object " + std::to_string(v.id) + ", which is not there");
+      return true;
+    };
+    for (const auto& [id, obj] : graph_.objects) {
+      if (auto* c = std::get_if<ClassObject>(&obj); c && !check(c->values, id)) return false;
+      if (auto* a = std::get_if<ArrayObject>(&obj); a && !check(a->elements, id)) return false;
+    }
     return true;
   }
 

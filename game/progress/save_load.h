@@ -32,9 +32,11 @@ class SaveLoad {
   // kept (first-run defaults when there is none).
   static void SetSettingsSource(std::function<SavedSettings()> source);
 
-  // Reads the save file into `data`. No file: `data` stays empty. A file that cannot be read is moved
-  // aside (".broken", ".broken.1", ...), logged, and `data` stays empty, so the game starts as on a
-  // first run.
+  // Reads the save file into `data`. No file: `data` stays empty. A damaged file (or one far larger than
+  // any save) is moved aside under the next free ".broken", ".broken.N" name, logged, and `data` stays
+  // empty, so the game starts as on a first run. A file that cannot be opened (its permissions) is left
+  // in place and kept aside before the next save replaces it; a folder or other non-file there is left
+  // alone and never saved over. Each case logs one line.
   static void Load();
 
   // Writes a new record from Model and the settings source and makes it `data`. The file is written

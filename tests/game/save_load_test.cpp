@@ -113,14 +113,50 @@ TEST_F(SaveLoadTest, AFileThatCannotBeReadIsKeptAsideAndTheGameStartsAsOnAFirstR
                                                      "mirthwood102.dat.broken.1", "mirthwood102.dat.broken.2"}));
 }
 
-TEST_F(SaveLoadTest, AFolderInPlaceOfTheSaveFileIsMovedAsideToo) {
+TEST_F(SaveLoadTest, AFolderInPlaceOfTheSaveFileIsLeftAloneAndNeverSavedOver) {
   fs::create_directories(savePath() / "inner");
   mwtest::LogRecorder log;
   SaveLoad::Load();
   EXPECT_FALSE(SaveLoad::data);
-  EXPECT_TRUE(fs::is_directory(dir.path() / "mirthwood102.dat.broken" / "inner"));
-  EXPECT_EQ(log.lines.size(), 1u);
-  EXPECT_TRUE(SaveLoad::Save());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("is not a save file (a folder is there); starting as a first run"), std::string::npos)
+      << log.lines[0];
+  EXPECT_FALSE(SaveLoad::Save());
+  EXPECT_TRUE(fs::is_directory(savePath() / "inner"));
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"mirthwood102.dat"});
+}
+
+// Every damaged file is kept under a name of its own, however many were kept before: the numbering goes
+// on past the highest kept number instead of giving up and letting the next save replace the file.
+TEST_F(SaveLoadTest, DamagedFilesAreKeptAsideUnderNewNamesEvenWhenManyExist) {
+  mwtest::writeBytes(dir.path() / "mirthwood102.dat.broken", "kept 0");
+  for (int n = 1; n <= 999; ++n) mwtest::writeBytes(dir.path() / ("mirthwood102.dat.broken." + std::to_string(n)), "kept");
+  mwtest::writeBytes(dir.path() / "mirthwood102.dat.broken.1500", "kept 1500");
+  for (int round = 0; round < 2; ++round) {
+    mwtest::writeBytes(savePath(), "damaged " + std::to_string(round));
+    mwtest::LogRecorder log;
+    SaveLoad::Load();
+    ASSERT_EQ(log.lines.size(), 1u);
+    std::string kept = "mirthwood102.dat.broken." + std::to_string(1501 + round);
+    EXPECT_NE(log.lines[0].find("kept as " + kept), std::string::npos) << log.lines[0];
+    EXPECT_EQ(mwtest::readBytes(dir.path() / kept), "damaged " + std::to_string(round));
+    ASSERT_TRUE(SaveLoad::Save());
+  }
+  EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken"), "kept 0");
+  EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken.999"), "kept");
+  EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken.1500"), "kept 1500");
+}
+
+TEST_F(SaveLoadTest, AFileFarLargerThanASaveIsNotReadWholeAndIsKeptAside) {
+  // A valid record followed by a long run of zeros: the reader stops at its size limit.
+  std::string bytes = mwtest::readBytes(kFixtures / "level7-muted-music.dat") + std::string(8 << 20, '\0');
+  mwtest::writeBytes(savePath(), bytes);
+  mwtest::LogRecorder log;
+  SaveLoad::Load();
+  EXPECT_FALSE(SaveLoad::data);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("larger than any save"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(fs::file_size(dir.path() / "mirthwood102.dat.broken"), bytes.size());
 }
 
 TEST_F(SaveLoadTest, NoFileMeansAFirstRunAndDeletingTheFileBringsItBack) {
@@ -148,16 +184,6 @@ TEST_F(SaveLoadTest, AFailedWriteLeavesTheOldSaveWhole) {
   const std::string old = mwtest::readBytes(savePath());
   Model::lastCompleteLevel = 12;
 
-  {  // the temporary file cannot be created
-    fs::create_directories(dir.path() / "mirthwood102.dat.tmp" / "occupied");
-    mwtest::LogRecorder log;
-    EXPECT_FALSE(SaveLoad::Save());
-    EXPECT_EQ(mwtest::readBytes(savePath()), old);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("save failed"), std::string::npos);
-    EXPECT_EQ(SaveLoad::data->lastCompleteLevel, 12) << "the run goes on with the state in memory";
-    fs::remove_all(dir.path() / "mirthwood102.dat.tmp");
-  }
   {  // the disk fills up in the middle of the write
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
