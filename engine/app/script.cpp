@@ -1,7 +1,7 @@
 #include "engine/app/script.h"
 
 #include <cmath>
-#include <sstream>
+#include <set>
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -15,14 +15,6 @@
 namespace eng {
 namespace {
 
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> out;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
-
 bool number(const std::string& s, float& out) {
   try {
     size_t used = 0;
@@ -32,14 +24,6 @@ bool number(const std::string& s, float& out) {
     return false;
   }
 }
-
-struct Shape {
-  size_t minArgs, maxArgs;
-};
-const std::map<std::string, Shape> kVerbs = {
-    {"wait", {1, 1}},  {"frames", {1, 1}},     {"tap", {1, 2}},    {"drag", {3, 5}}, {"turn", {3, 3}},
-    {"back", {0, 0}},  {"screenshot", {1, 1}}, {"expect", {1, 99}}, {"quit", {0, 0}},
-};
 
 }  // namespace
 
@@ -55,50 +39,11 @@ bool ScriptRunner::load(const std::string& text, const std::string& fileName, st
   file_ = fileName;
   actions_.clear();
   pc_ = 0;
-  std::istringstream in(text);
-  std::string line;
-  int n = 0;
-  auto bad = [&](const std::string& msg) {
-    error = fileName + ":" + std::to_string(n) + ": " + msg;
-    return false;
-  };
-  while (std::getline(in, line)) {
-    ++n;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) continue;
-    auto words = split(line);
-    if (words.empty()) continue;
-    ScriptAction a{n, words[0], {words.begin() + 1, words.end()}};
-    auto shape = kVerbs.find(a.verb);
-    if (shape == kVerbs.end()) return bad("unknown action '" + a.verb + "'");
-    if (a.args.size() < shape->second.minArgs || a.args.size() > shape->second.maxArgs)
-      return bad("wrong number of arguments for '" + a.verb + "'");
-    float f = 0;
-    auto isPoint = [&](size_t i) { return i < a.args.size() && a.args[i].starts_with("@"); };
-    if ((a.verb == "wait" || a.verb == "frames") && (!number(a.args[0], f) || f < 0))
-      return bad("'" + a.verb + "' needs a number of at least 0");
-    if (a.verb == "tap") {
-      bool ok = (a.args.size() == 1 && isPoint(0)) ||
-                (a.args.size() == 2 && number(a.args[0], f) && number(a.args[1], f));
-      if (!ok) return bad("'tap' needs X Y or @path");
-    }
-    if (a.verb == "drag") {
-      bool ok = (a.args.size() == 3 && isPoint(0) && isPoint(1) && number(a.args[2], f)) ||
-                (a.args.size() == 5 && number(a.args[0], f) && number(a.args[1], f) && number(a.args[2], f) &&
-                 number(a.args[3], f) && number(a.args[4], f));
-      if (!ok) return bad("'drag' needs X1 Y1 X2 Y2 SECONDS or @from @to SECONDS");
-    }
-    if (a.verb == "turn" && !(isPoint(0) && number(a.args[1], f) && number(a.args[2], f)))
-      return bad("'turn' needs @path DEGREES SECONDS");
-    if (a.verb == "expect") {
-      const std::string& what = a.args[0];
-      bool builtin = what == "active" || what == "inactive" || what == "missing" || what == "log";
-      if (builtin && a.args.size() < 2) return bad("'expect " + what + "' needs an argument");
-      if ((what == "active" || what == "inactive" || what == "missing") && !isPoint(1))
-        return bad("'expect " + what + "' needs @path");
-      if (!builtin && !expectations_.count(what)) return bad("unknown expectation '" + what + "'");
-    }
-    actions_.push_back(std::move(a));
-  }
+  std::set<std::string> names;
+  for (auto& [name, check] : expectations_) names.insert(name);
+  auto parsed = parseScript(text, fileName, names, error);
+  if (!parsed) return false;
+  actions_ = std::move(*parsed);
   return true;
 }
 
@@ -150,7 +95,7 @@ bool ScriptRunner::start(const ScriptAction& a) {
   }
   if (a.verb == "frames") {
     number(a.args[0], f);
-    auto left = std::make_shared<int>(static_cast<int>(f));
+    auto left = std::make_shared<int>(static_cast<int>(f));  // a whole number within the parser's limit
     step_ = [left](float) { return (*left)-- > 0; };
     return true;
   }

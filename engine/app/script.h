@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,22 @@ struct ScriptAction {
   std::string verb;
   std::vector<std::string> args;
 };
+
+// Limits on what a script may ask for, so a typo or a hostile file cannot stall a run or overflow a
+// number: an hour of waiting or frames in one action, coordinates within a screen's reach, and turns of
+// at most a hundred revolutions.
+struct ScriptLimits {
+  static constexpr float kMaxSeconds = 3600;
+  static constexpr float kMaxFrames = 216000;
+  static constexpr float kMaxCoordinate = 100000;
+  static constexpr float kMaxDegrees = 36000;
+  static constexpr size_t kMaxLineLength = 4096;
+};
+
+// Parses a whole script; nothing with `error` ("FILE:LINE: message") for the first bad line. `expectations`
+// are the names of the game's checks that `expect NAME` may use.
+std::optional<std::vector<ScriptAction>> parseScript(const std::string& text, const std::string& fileName,
+                                                     const std::set<std::string>& expectations, std::string& error);
 
 class ScriptRunner {
  public:

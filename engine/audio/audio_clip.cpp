@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -104,9 +105,33 @@ float AudioClip::sample(int64_t frame, int channel) const {
   return format_ == SampleFormat::Int16 ? i16_[i] / 32768.0f : f32_[i];
 }
 
+namespace {
+
+std::uint32_t littleEndian32(const char* p) {
+  auto b = reinterpret_cast<const unsigned char*>(p);
+  return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+}
+
+// SDL sizes its buffers by the lengths the chunks claim before it reads them, so a small file claiming a
+// 2 GB chunk would make it allocate 2 GB: every chunk must fit in the bytes there are.
+std::string checkRiffChunks(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return "not a RIFF WAVE file";
+  for (std::size_t pos = 12; pos + 8 <= bytes.size();) {
+    std::uint32_t length = littleEndian32(bytes.data() + pos + 4);
+    if (length > bytes.size() - pos - 8)
+      return "chunk '" + std::string(bytes.substr(pos, 4)) + "' claims " + std::to_string(length) + " bytes, " +
+             std::to_string(bytes.size() - pos - 8) + " are left";
+    pos += 8 + length + (length & 1);  // chunks are padded to an even length
+  }
+  return {};
+}
+
+}  // namespace
+
 ClipDecodeResult AudioClip::decodeWav(std::string_view bytes, std::string name) {
   if (bytes.empty()) return {nullptr, "empty file"};
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return {nullptr, "file too large"};
+  if (std::string bad = checkRiffChunks(bytes); !bad.empty()) return {nullptr, "not a usable WAV file: " + bad};
   // The parsing itself is SDL's: it checks chunk sizes against the data and decodes the common codings.
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return {nullptr, std::string("cannot read: ") + SDL_GetError()};

@@ -1,6 +1,7 @@
 #include "engine/media/image.h"
 
 #include <cstring>
+#include <vector>
 
 // The one translation unit that holds the stb implementations (PNG only).
 #pragma GCC diagnostic push
@@ -51,11 +52,54 @@ std::optional<Image> readPng(const std::filesystem::path& path) {
   return img;
 }
 
+namespace {
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// Walks the chunks up to IEND. False when a chunk runs past the data, the end chunk is missing or no
+// image data comes before it. Empty image-data chunks (allowed, but they make the decoder copy from a null buffer) are left out
+// of `cleaned`, which is filled only when there were any.
+bool checkPngChunks(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& cleaned) {
+  std::size_t pos = 8;
+  bool sawData = false, sawEmpty = false, sawEnd = false;
+  while (!sawEnd && pos + 12 <= data.size()) {
+    std::uint32_t length = bigEndian32(&data[pos]);
+    if (length > data.size() - pos - 12) return false;
+    const std::uint8_t* type = &data[pos + 4];
+    bool isData = std::memcmp(type, "IDAT", 4) == 0;
+    if (isData && length == 0) sawEmpty = true;
+    sawData |= isData && length > 0;
+    pos += 12 + length;
+    sawEnd = std::memcmp(type, "IEND", 4) == 0;
+  }
+  // A file cut short before its end chunk is refused here: the decoder would otherwise size its buffer
+  // by the length a cut chunk claims.
+  if (!sawData || !sawEnd) return false;
+  if (sawEmpty) {
+    cleaned.assign(data.begin(), data.begin() + 8);
+    for (std::size_t at = 8; at + 12 <= pos;) {
+      std::uint32_t length = bigEndian32(&data[at]);
+      if (!(length == 0 && std::memcmp(&data[at + 4], "IDAT", 4) == 0))
+        cleaned.insert(cleaned.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                       data.begin() + static_cast<std::ptrdiff_t>(at + 12 + length));
+      at += 12 + length;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Image> decodePng(std::span<const std::uint8_t> data, int maxSide) {
   static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (data.size() < sizeof kSignature || data.size() > static_cast<std::size_t>(INT32_MAX) ||
       std::memcmp(data.data(), kSignature, sizeof kSignature) != 0)
     return std::nullopt;
+  std::vector<std::uint8_t> cleaned;
+  if (!checkPngChunks(data, cleaned)) return std::nullopt;
+  if (!cleaned.empty()) data = cleaned;
   const int length = static_cast<int>(data.size());
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(data.data(), length, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide ||

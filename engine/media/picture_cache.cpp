@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -297,7 +300,15 @@ void PictureCache::prefetch(const std::vector<std::pair<std::string, float>>& pi
   };
   unsigned n = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(jobs.size())));
   std::vector<std::thread> threads;
-  for (unsigned t = 1; t < n; ++t) threads.emplace_back(work);
+  for (unsigned t = 1; t < n; ++t) {
+    // Under a memory or thread limit a thread may not start; the threads that did (and this one) do the work.
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error& e) {
+      log(std::string("Picture prefetch: fewer threads than asked (") + e.what() + ")");
+      break;
+    }
+  }
   work();
   for (auto& t : threads) t.join();
   {
@@ -337,7 +348,16 @@ void PictureCache::startWorkers() {
   if (!workers_.empty()) return;
   // Leaves a core for the game's own frame.
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
-  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  for (unsigned i = 0; i < n; ++i) {
+    // Under a memory or thread limit a worker may not start; queued pictures are then drawn when first
+    // asked for, on the frame's own thread.
+    try {
+      workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error& e) {
+      log(std::string("Picture workers: fewer threads than asked (") + e.what() + ")");
+      break;
+    }
+  }
 }
 
 void PictureCache::work() {

@@ -1,5 +1,8 @@
 #include "engine/scene/fields.h"
 
+#include <cmath>
+#include <limits>
+
 #include <cstdio>
 
 namespace eng {
@@ -25,6 +28,10 @@ bool bindFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Bin
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) {
       ctx.fail(std::string("expected ") + what + " of numbers");
+      return false;
+    }
+    if (!(std::fabs(j[i].get<double>()) <= std::numeric_limits<float>::max())) {
+      ctx.fail("number out of range (" + j[i].dump() + ")");
       return false;
     }
     out[i] = j[i].get<float>();

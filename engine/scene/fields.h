@@ -12,7 +12,10 @@
 // only for targets that cannot go before the holder), nlohmann::json (raw data), and std::vector of any of
 // these. `required(...)` declares a field the scene must give (a reference that must find its target).
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -106,7 +109,13 @@ struct Binder<int> {
   static bool bind(const Json& j, int& out, BindContext& ctx) {
     if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == std::floor(j.get<double>())))
       return ctx.fail("expected an int"), false;
-    out = j.is_number_integer() ? j.get<int>() : static_cast<int>(j.get<double>());
+    // Checked before it is narrowed: a number past the int range (1e300) is an error, not a wrapped value.
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(hi)
+                   : j.is_number_integer() ? j.get<std::int64_t>() >= std::int64_t(lo) && j.get<std::int64_t>() <= std::int64_t(hi)
+                                           : j.get<double>() >= lo && j.get<double>() <= hi;
+    if (!inRange) return ctx.fail("int out of range (" + j.dump() + ")"), false;
+    out = j.is_number_float() ? static_cast<int>(j.get<double>()) : static_cast<int>(j.get<std::int64_t>());
     return true;
   }
 };
@@ -115,6 +124,8 @@ struct Binder<float> {
   static std::string typeName() { return "float"; }
   static bool bind(const Json& j, float& out, BindContext& ctx) {
     if (!j.is_number()) return ctx.fail("expected a number"), false;
+    if (!(std::fabs(j.get<double>()) <= std::numeric_limits<float>::max()))
+      return ctx.fail("number out of range (" + j.dump() + ")"), false;
     out = j.get<float>();
     return true;
   }

@@ -16,30 +16,53 @@ const std::set<std::string> kObjectKeys = {"name",  "template", "active",     "p
 
 // Expands "template" references: the template's content first, then the entry's own keys on top.
 // Components of a class the template already has merge their fields; others, and children, are added.
-Json expand(const Json& entry, const Json& templates, ValidationReport& report, int depth = 0) {
+// `using` holds the templates being expanded around this entry (its own chain and those of the objects
+// it sits in), so a template that includes itself, directly or through others, is an error, not an
+// endless expansion.
+Json expand(const Json& entry, const Json& templates, ValidationReport& report, std::vector<std::string>& using_) {
   if (!entry.is_object() || !entry.contains("template")) return entry;
   const Json& t = entry["template"];
-  if (!t.is_string() || !templates.contains(t.get<std::string>()) || depth > 8) {
-    report.error("object '" + entry.value("name", std::string("?")) + "': unknown template " + t.dump());
+  auto without = [&] {
     Json copy = entry;
     copy.erase("template");
     return copy;
+  };
+  std::string objectName = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "?";
+  if (!t.is_string() || !templates.is_object() || !templates.contains(t.get<std::string>())) {
+    report.error(report.file() + ": object '" + objectName + "': unknown template " + (t.is_string() ? "'" + t.get<std::string>() + "'" : "(not a name)"));
+    return without();
   }
-  Json base = expand(templates[t.get<std::string>()], templates, report, depth + 1);
+  std::string name = t.get<std::string>();
+  if (std::find(using_.begin(), using_.end(), name) != using_.end()) {
+    std::string chain;
+    for (auto& u : using_) chain += u + " > ";
+    report.error(report.file() + ": object '" + objectName + "': template '" + name + "' includes itself (" + chain + name + ")");
+    return without();
+  }
+  using_.push_back(name);
+  Json base = expand(templates[name], templates, report, using_);
+  using_.pop_back();
+  if (!base.is_object()) {
+    report.error(report.file() + ": object '" + objectName + "': template '" + name + "' is not an object");
+    return without();
+  }
   for (auto& [key, value] : entry.items()) {
     if (key == "template") continue;
     if (key == "components" && value.is_array() && base.contains("components")) {
       Json& comps = base["components"];
       for (auto& c : value) {
-        auto it = std::find_if(comps.begin(), comps.end(), [&](const Json& bc) {
-          return bc.is_object() && c.is_object() && bc.value("class", "") == c.value("class", "");
-        });
-        if (it != comps.end())
+        auto className = [](const Json& j) {
+          return j.is_object() && j.contains("class") && j["class"].is_string() ? j["class"].get<std::string>() : "";
+        };
+        auto it = comps.is_array() ? std::find_if(comps.begin(), comps.end(), [&](const Json& bc) {
+          return bc.is_object() && c.is_object() && className(bc) == className(c);
+        }) : comps.end();
+        if (it != comps.end() && c.is_object())
           for (auto& [fk, fv] : c.items()) (*it)[fk] = fv;
-        else
+        else if (comps.is_array())
           comps.push_back(c);
       }
-    } else if (key == "children" && value.is_array() && base.contains("children")) {
+    } else if (key == "children" && value.is_array() && base.contains("children") && base["children"].is_array()) {
       for (auto& c : value) base["children"].push_back(c);
     } else {
       base[key] = value;
@@ -63,6 +86,13 @@ struct Builder {
     std::set<std::string> given;
   };
   std::vector<Built> built;
+  std::vector<std::string> templatesInUse;  // the template chains of the objects being built, outermost first
+
+  // Objects nest far less deeply than this in any scene; a deeper document is refused, not recursed into.
+  static constexpr int kMaxDepth = 64;
+  // Templates inside templates multiply; no scene comes near this many objects.
+  static constexpr size_t kMaxObjects = 50000;
+  size_t objectsBuilt = 0;
 
   void setTransform(Object& o, const Json& e) {
     BindContext ctx{&report, &o, "", nullptr, &fixups};
@@ -85,8 +115,8 @@ struct Builder {
       const Json& s = e["scale"];
       ctx.where = "scale";
       if (s.is_number()) {
-        float v = s.get<float>();
-        o.setLocalScale({v, v, v});
+        float v = 1;
+        if (Binder<float>::bind(s, v, ctx)) o.setLocalScale({v, v, v});
       } else {
         Vec3 v{1, 1, 1};
         if (Binder<Vec3>::bind(s, v, ctx)) o.setLocalScale({v.x, v.y, s.size() == 3 ? v.z : 1.0f});
@@ -153,8 +183,32 @@ struct Builder {
     return world.find(path);
   }
 
-  void buildObject(const Json& raw, Object* parent) {
-    Json e = expand(raw, templates, report);
+  void buildObject(const Json& raw, Object* parent, int depth = 0) {
+    if (depth > kMaxDepth) {
+      report.error(parent, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
+      return;
+    }
+    if (++objectsBuilt > kMaxObjects) {
+      if (objectsBuilt == kMaxObjects + 1) report.error(parent, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+      return;
+    }
+    size_t outer = templatesInUse.size();
+    std::vector<std::string> chain = templatesInUse;
+    Json e = expand(raw, templates, report, chain);
+    // The children of a templated object are built with its templates in use.
+    for (const Json* t = &raw; t->is_object() && t->contains("template") && (*t)["template"].is_string();) {
+      std::string name = (*t)["template"].get<std::string>();
+      if (!templates.is_object() || !templates.contains(name) ||
+          std::find(templatesInUse.begin(), templatesInUse.end(), name) != templatesInUse.end())
+        break;
+      templatesInUse.push_back(name);
+      t = &templates[name];
+    }
+    struct Restore {
+      std::vector<std::string>& v;
+      size_t n;
+      ~Restore() { v.resize(n); }
+    } restore{templatesInUse, outer};
     if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) {
       report.error(parent, "an object needs a \"name\" string");
       return;
@@ -177,7 +231,7 @@ struct Builder {
         report.error(o, "\"children\" must be an array");
         return;
       }
-      for (auto& ch : e["children"]) buildObject(ch, o);
+      for (auto& ch : e["children"]) buildObject(ch, o, depth + 1);
     }
   }
 };
@@ -217,8 +271,29 @@ std::unique_ptr<Scene> SceneLoader::build(World& world, const std::string& name,
   return scene;
 }
 
+namespace {
+// Whether any value nests more than `limit` arrays and objects deep; walked without recursion, since
+// copying or printing a value that deep would itself overflow the stack.
+bool nestedDeeperThan(const Json& doc, size_t limit) {
+  std::vector<std::pair<const Json*, size_t>> stack{{&doc, 1}};
+  while (!stack.empty()) {
+    auto [j, depth] = stack.back();
+    stack.pop_back();
+    if (!j->is_structured()) continue;
+    if (depth > limit) return true;
+    for (const Json& child : *j) stack.push_back({&child, depth + 1});
+  }
+  return false;
+}
+}  // namespace
+
 std::unique_ptr<Scene> SceneLoader::buildFromJson(World& world, const std::string& name, const Json& doc,
                                                   ValidationReport& report) const {
+  constexpr size_t kMaxNesting = 200;
+  if (nestedDeeperThan(doc, kMaxNesting)) {
+    report.error(report.file() + ": values nested more than " + std::to_string(kMaxNesting) + " deep");
+    return nullptr;
+  }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     report.error(report.file() + ": the document needs an \"objects\" array");
     return nullptr;
@@ -231,7 +306,7 @@ std::unique_ptr<Scene> SceneLoader::buildFromJson(World& world, const std::strin
 
   auto scene = std::make_unique<Scene>(world, name);
   world.beginBuilding();
-  Builder b{world, *registry_, templates, report, *scene, {}, {}};
+  Builder b{world, *registry_, templates, report, *scene, {}, {}, {}};
   for (auto& o : doc["objects"]) b.buildObject(o, nullptr);
   for (auto& f : b.fixups) f();
   b.checkRequired();

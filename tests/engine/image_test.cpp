@@ -81,3 +81,21 @@ TEST(Image, PngFromMemoryRefusesJunkAndOversizedClaims) {
   }
   EXPECT_FALSE(eng::decodePng(bomb));
 }
+
+// An empty image-data chunk is allowed in a PNG but made the decoder copy from a null buffer: a file
+// with only empty ones is refused, and one with an empty chunk before the real data still reads.
+TEST(Image, PngWithEmptyImageDataChunks) {
+  const std::filesystem::path dir = MIRTHWOOD_FUZZ_REGRESSIONS "/png";
+  auto read = [&](const char* name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
+  };
+  auto empty = read("empty-image-data.png");
+  ASSERT_FALSE(empty.empty());
+  EXPECT_FALSE(eng::decodePng(empty));
+  auto emptyThenReal = eng::decodePng(read("empty-then-real-image-data.png"));
+  ASSERT_TRUE(emptyThenReal);
+  EXPECT_EQ(emptyThenReal->width, 4);
+  EXPECT_EQ(emptyThenReal->pixel(3, 3), (eng::Rgba8{255, 0, 0, 255}));
+  EXPECT_FALSE(eng::decodePng(read("chunk-past-the-end.png")));
+}

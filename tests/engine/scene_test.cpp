@@ -184,6 +184,19 @@ TEST_F(SceneTest, BrokenDocumentsNameFileObjectAndField) {
       {R"({"objects": [{"name": "A", "components": [{"class": "Recorder", "steps": [1, "x"]}]}]})",
        "Test.json: A: Recorder.steps[1]: expected a number"},
       {R"({"objects": [{"name": "A", "positon": [0, 0]}]})", "Test.json: A: unknown key 'positon'"},
+      // Numbers from the document that do not fit what they become.
+      {R"({"objects": [{"name": "A", "order": 1e300}]})", "Test.json: A: order: int out of range (1e+300)"},
+      {R"({"objects": [{"name": "A", "order": 3000000000}]})", "Test.json: A: order: int out of range (3000000000)"},
+      {R"({"objects": [{"name": "A", "components": [{"class": "Recorder", "speed": 1e300}]}]})",
+       "Test.json: A: Recorder.speed: number out of range (1e+300)"},
+      {R"({"objects": [{"name": "A", "position": [1e39, 0]}]})", "Test.json: A: position: number out of range (1e+39)"},
+      // Templates that include themselves, directly or through another, are errors, not endless loops.
+      {R"({"templates": {"T": {"name": "T", "children": [{"name": "C", "template": "T"}]}},
+           "objects": [{"name": "A", "template": "T"}]})",
+       "Test.json: object 'C': template 'T' includes itself (T > T)"},
+      {R"({"templates": {"T": {"name": "T", "template": "U"}, "U": {"name": "U", "template": "T"}},
+           "objects": [{"name": "A", "template": "T"}]})",
+       "Test.json: object 'U': template 'T' includes itself (T > U > T)"},
   };
   for (auto& c : cases) {
     eng::ValidationReport report("Test.json");
@@ -237,6 +250,31 @@ TEST_F(SceneTest, RequiredFieldsMustBeGivenAndFindTheirTargets) {
     EXPECT_FALSE(build(doc, report)) << doc;
     ASSERT_EQ(report.errors().size(), 1u) << report.joined();
     EXPECT_EQ(report.errors()[0], expected);
+  }
+}
+
+TEST_F(SceneTest, DocumentsTooDeepOrTooLargeAreRefusedWithOneError) {
+  std::string deep = R"({"objects": [)";
+  for (int i = 0; i < 80; ++i) deep += R"({"name": "n", "children": [)";
+  for (int i = 0; i < 80; ++i) deep += "]}";
+  deep += "]}";
+  // Thirty templates of two children each would make a billion objects.
+  std::string doubling = R"({"templates": {)";
+  for (int k = 0; k < 30; ++k)
+    doubling += "\"T" + std::to_string(k) + "\": {\"name\": \"t\", \"children\": [{\"name\": \"a\", \"template\": \"T" +
+                std::to_string(k + 1) + "\"}, {\"name\": \"b\", \"template\": \"T" + std::to_string(k + 1) + "\"}]},";
+  doubling += R"("T30": {"name": "leaf"}}, "objects": [{"name": "Root", "template": "T0"}]})";
+  const std::pair<std::string, std::string> cases[] = {
+      {deep, "objects nested more than 64 deep"},
+      {R"({"objects": [{"name": "n", "comment": )" + std::string(300, '[') + std::string(300, ']') + "}]}",
+       "Test.json: values nested more than 200 deep"},
+      {doubling, "more than 50000 objects in one scene"},
+  };
+  for (auto& [doc, expected] : cases) {
+    eng::ValidationReport report("Test.json");
+    EXPECT_FALSE(build(doc, report));
+    ASSERT_EQ(report.errors().size(), 1u) << report.joined().substr(0, 500);
+    EXPECT_NE(report.errors()[0].find(expected), std::string::npos) << report.errors()[0];
   }
 }
 

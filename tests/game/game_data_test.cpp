@@ -228,13 +228,21 @@ TEST(GameDataFormat, RefusesWhatItCannotUnderstand) {
       {"reference to an object that is not there", shaped([](Shape& s) { s.piecesAs = Shape::Pieces::Dangling; })},
       {"two objects with one id", shaped([](Shape& s) { s.arrayId = 1; })},
       {"root id names no object", patched(1, 7)},
+      // A member the record no longer has, referring to a record the stream does not hold.
+      {"an ignored member refers to a missing record",
+       [] { auto t = mwtest::readBytes(MIRTHWOOD_FUZZ_REGRESSIONS "/save/dangling-reference.dat");
+            return std::vector<std::uint8_t>(t.begin(), t.end()); }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.bytes.empty() && std::string(c.what) != "empty");
     auto read = mw::DeserializeGameData(span(c.bytes));
     ASSERT_TRUE(std::holds_alternative<mw::GameDataReadError>(read));
     EXPECT_FALSE(std::get<mw::GameDataReadError>(read).message.empty());
   }
+  auto dangling = mw::DeserializeGameData(span(cases.back().bytes));
+  EXPECT_EQ(std::get<mw::GameDataReadError>(dangling).message.find("object 1 refers to object 99, which is not there"), 0u)
+      << std::get<mw::GameDataReadError>(dangling).message;
   for (std::size_t n = 0; n < good.size(); ++n) {
     auto read = mw::DeserializeGameData(span(good).first(n));
     ASSERT_TRUE(std::holds_alternative<mw::GameDataReadError>(read)) << "truncated to " << n << " bytes";
