@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -37,6 +39,8 @@ struct Http::Transfer {
   curl_slist* headers = nullptr;
   std::vector<std::uint8_t> body;
   bool overflow = false;
+  int redirects = 0;
+  std::string refusedRedirect;  // a redirect target the rules refused
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -83,7 +87,14 @@ Http::Http() {
     return;
   }
   curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
-  worker_ = std::thread([this] { run(); });
+  try {
+    worker_ = std::thread([this] { run(); });
+  } catch (const std::system_error& e) {
+    // Out of threads or memory: no transfers this run; every request fails at once instead of waiting.
+    log(std::string("Http: cannot start the transfer thread (") + e.what() + "); every request will fail");
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = nullptr;
+  }
 }
 
 Http::~Http() {
@@ -118,7 +129,7 @@ bool Http::post(std::string url, std::string body, std::string contentType, Http
 }
 
 bool Http::start(Request request) {
-  bool allowed = isAllowedUrl(request.url) && multi_;
+  bool allowed = isAllowedUrl(request.url) && (!request.options.allowUrl || request.options.allowUrl(request.url)) && multi_;
   {
     std::lock_guard lock(mutex_);
     ++pending_;
@@ -126,8 +137,7 @@ bool Http::start(Request request) {
       queue_.push_back(std::move(request));
     } else {
       HttpResult result;
-      result.error = multi_ ? "refused address (only http and https are allowed): " + request.url
-                            : "no transfer engine";
+      result.error = multi_ ? "refused address: " + request.url : "no transfer engine";
       results_.push_back({std::move(request.callback), std::move(result)});
       resultReady_.notify_all();
     }
@@ -187,8 +197,9 @@ void Http::run() {
       curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeout.count()));
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.totalTimeout.count()));
       curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
-      curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.maxRedirects > 0 ? 1L : 0L);
-      curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirects));
+      curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);  // followed by followRedirect, hop by hop
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, o.minBytesPerSecond);
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(o.stallTimeout.count() / 1000)));
 #if LIBCURL_VERSION_NUM >= 0x075500
       curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
       curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -225,6 +236,7 @@ void Http::run() {
       curl_multi_remove_handle(multi, e);
       auto it = active.find(e);
       if (it == active.end()) continue;
+      if (code == CURLE_OK && followRedirect(*it->second) && curl_multi_add_handle(multi, e) == CURLM_OK) continue;
       finish(*it->second, code);
       active.erase(it);
     }
@@ -234,13 +246,44 @@ void Http::run() {
   for (auto& [e, t] : active) curl_multi_remove_handle(multi, e);
 }
 
+bool Http::followRedirect(Transfer& t) {
+  long status = 0;
+  char* target = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) return false;
+  if (curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) return false;
+  const HttpOptions& o = t.request.options;
+  std::string url = target;
+  if (o.maxRedirects <= 0) return false;  // not followed: the 3xx answer is the result
+  if (t.redirects >= o.maxRedirects) {
+    t.refusedRedirect = "too many redirects (more than " + std::to_string(o.maxRedirects) + ")";
+    return false;
+  }
+  if (!isAllowedUrl(url) || (o.allowUrl && !o.allowUrl(url))) {
+    t.refusedRedirect = "redirect to a refused address: " + url;
+    return false;
+  }
+  ++t.redirects;
+  t.request.url = url;
+  t.body.clear();
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.request.url.c_str());
+  // As browsers do: a 303, and a 301 or 302 after a post, continue as a plain get.
+  if (t.request.isPost && (status == 301 || status == 302 || status == 303)) {
+    t.request.isPost = false;
+    curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+  }
+  return true;
+}
+
 void Http::finish(Transfer& t, int curlCode) {
   Done d;
   d.callback = std::move(t.request.callback);
   HttpResult& r = d.result;
   if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
   auto code = static_cast<CURLcode>(curlCode);
-  if (t.overflow || code == CURLE_FILESIZE_EXCEEDED) {
+  if (!t.refusedRedirect.empty()) {
+    r.error = t.refusedRedirect;
+  } else if (t.overflow || code == CURLE_FILESIZE_EXCEEDED) {
     r.error = "response larger than " + std::to_string(t.request.options.maxBytes) + " bytes";
   } else if (code != CURLE_OK) {
     r.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);

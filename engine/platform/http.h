@@ -22,6 +22,12 @@ struct HttpOptions {
   std::chrono::milliseconds totalTimeout{30000};
   std::size_t maxBytes = 8u << 20;  // a larger body aborts the transfer and fails it
   int maxRedirects = 5;
+  // A transfer slower than this many bytes a second for `stallTimeout` fails (a slow drip).
+  long minBytesPerSecond = 64;
+  std::chrono::milliseconds stallTimeout{10000};
+  // The caller's address rule, checked for the address asked for and for every redirect target before
+  // it is requested; unset, any http or https address passes.
+  std::function<bool(std::string_view url)> allowUrl;
 };
 
 struct HttpResult {
@@ -42,9 +48,10 @@ class Http {
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
 
-  // Starts a request. Only http and https addresses are accepted, also as redirect targets. A refused
-  // address returns false; its callback still runs, with the failure, at the next poll(), so callers
-  // have one failure path.
+  // Starts a request. Only http and https addresses are accepted, also as redirect targets, and only
+  // those the options' address rule allows. Redirects are followed here, one hop at a time, so each
+  // target is checked before it is asked for. A refused address returns false; its callback still runs,
+  // with the failure, at the next poll(), so callers have one failure path.
   bool get(std::string url, HttpOptions options, HttpCallback callback);
   bool post(std::string url, std::string body, std::string contentType, HttpOptions options,
             HttpCallback callback);
@@ -74,6 +81,9 @@ class Http {
   static std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* transfer);
   void run();
   void finish(Transfer& transfer, int curlCode);
+  // Points the transfer at its redirect target when there is one and it is allowed; false otherwise
+  // (the transfer then finishes, failed when the target was refused).
+  bool followRedirect(Transfer& transfer);
 
   void* multi_ = nullptr;  // CURLM*, kept out of this header
   mutable std::mutex mutex_;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -68,11 +69,16 @@ bool openUrl(std::string_view url) {
   auto pid = spawnDetached({"xdg-open", std::string(url)});
   if (!pid) return false;
   // Reaped off the frame loop so the game never waits for the browser and leaves no zombie.
-  std::thread([p = *pid] {
+  auto reap = [p = *pid] {
     int status = 0;
     while (::waitpid(p, &status, 0) < 0 && errno == EINTR) {
     }
-  }).detach();
+  };
+  try {
+    std::thread(reap).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the browser opener is left for the system to reap when the game exits.
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/promo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/app/engine.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/http.h"
 #include "engine/scene/weak.h"
 #include "engine/scene/world.h"
+#include "game/app/config.h"
 
 namespace mw {
 namespace {
@@ -71,7 +73,8 @@ PromoConfig Promo::ParseConfig(std::string_view text) {
     int index = 0;
     if (!ParseIndex(suffix, index)) continue;
     // Games are numbered in order: an index is either a game already read or the next one.
-    if (index == static_cast<int>(config.games.size())) config.games.push_back(PromoGame::WithId(index));
+    if (index == static_cast<int>(config.games.size()) && config.games.size() < MAX_GAMES)
+      config.games.push_back(PromoGame::WithId(index));
     if (index < static_cast<int>(config.games.size())) SetField(config.games[index], field, std::move(value));
   }
   return config;
@@ -96,17 +99,24 @@ void Promo::SkipUnsafe(PromoConfig& config) {
       eng::log("Promo: skipping game " + std::to_string(game.id) + ", its picture name is not a plain file name");
       continue;
     }
+    // The store link goes to the system browser: https only.
+    if (!game.googlePlayUrl.empty() && !Config::IsSafeLink(game.googlePlayUrl)) {
+      eng::log("Promo: skipping game " + std::to_string(game.id) + ", its store link is not an https address");
+      continue;
+    }
     game.id = static_cast<int>(kept.size());
     kept.push_back(std::move(game));
   }
   config.games = std::move(kept);
-  if (!config.fullscreenGame.spriteUrl.empty() && !IsSafeSpriteName(config.fullscreenGame.spriteUrl)) {
-    eng::log("Promo: skipping the featured game, its picture name is not a plain file name");
+  const PromoGame& featured = config.fullscreenGame;
+  if ((!featured.spriteUrl.empty() && !IsSafeSpriteName(featured.spriteUrl)) ||
+      (!featured.googlePlayUrl.empty() && !Config::IsSafeLink(featured.googlePlayUrl))) {
+    eng::log("Promo: skipping the featured game, its picture name or store link is unsafe");
     config.fullscreenGame = PromoGame::WithId(-1);
   }
 }
 
-bool Promo::IsAllowedBaseUrl(std::string_view url) {
+bool Promo::IsAllowedAddress(std::string_view url) {
   std::string_view rest;
   bool secure = false;
   if (url.starts_with("https://")) {
@@ -117,15 +127,13 @@ bool Promo::IsAllowedBaseUrl(std::string_view url) {
   } else {
     return false;
   }
-  // A folder address: no query, fragment, credentials, spaces or control characters.
-  if (!url.ends_with('/')) return false;
+  // No credentials, spaces or control characters; a query may follow the path.
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
   for (char c : rest) {
     const auto u = static_cast<unsigned char>(c);
-    if (u <= ' ' || u >= 0x7f || c == '?' || c == '#' || c == '@' || c == '\\') return false;
+    if (u <= ' ' || u >= 0x7f || c == '\\') return false;
   }
-  const size_t slash = rest.find('/');
-  const std::string_view authority = rest.substr(0, slash);
-  if (authority.empty()) return false;
   if (secure) return true;
   // Plain http never leaves the machine: only a loopback host, for local testing.
   std::string_view host = authority;
@@ -137,11 +145,17 @@ bool Promo::IsAllowedBaseUrl(std::string_view url) {
   return IsLoopbackHost(host);
 }
 
+bool Promo::IsAllowedBaseUrl(std::string_view url) {
+  // A folder address: the file names are appended to it.
+  return IsAllowedAddress(url) && url.ends_with('/') && url.find_first_of("?#") == std::string_view::npos;
+}
+
 void Promo::Init() {
   games.clear();
   fullscreenGame = PromoGame::WithId(-1);
   toLoad = 0;
   loaded = 0;
+  decodedBytes_ = 0;
   ready_ = false;
   shipped_ = false;
   ++generation_;
@@ -150,6 +164,18 @@ void Promo::Init() {
   defaultSprite_ = LoadShippedPicture(defaultImage);
   if (!defaultSprite_) eng::log("Promo: default picture " + defaultImage + " could not be loaded");
   LoadConfig();
+}
+
+eng::HttpOptions Promo::DownloadOptions() const {
+  eng::HttpOptions options;
+  // Every redirect target must pass the same rule as the promotion address itself.
+  options.allowUrl = [](std::string_view url) { return IsAllowedAddress(url); };
+  options.maxRedirects = 3;
+  auto ms = [](float seconds) { return std::chrono::milliseconds(static_cast<long>(std::clamp(seconds, 0.1f, 120.0f) * 1000)); };
+  options.totalTimeout = ms(downloadSeconds);
+  options.connectTimeout = std::min(options.totalTimeout, std::chrono::milliseconds(10000));
+  options.stallTimeout = std::min(options.totalTimeout, std::chrono::milliseconds(5000));
+  return options;
 }
 
 void Promo::LoadConfig() {
@@ -164,7 +190,7 @@ void Promo::LoadConfig() {
   if (!IsAllowedBaseUrl(baseUrl)) return fallBackLater("refusing promotion address " + baseUrl);
   if (!http) return fallBackLater("no HTTP service");
 
-  eng::HttpOptions options;
+  eng::HttpOptions options = DownloadOptions();
   options.maxBytes = MAX_CONFIG_BYTES;
   eng::Weak<Promo> self(this);
   const int generation = generation_;
@@ -215,7 +241,7 @@ void Promo::LoadShipped() {
 void Promo::LoadPictures() {
   eng::Http* http = http_;
   if (!http && eng::Engine::current()) http = &eng::Engine::current()->http();
-  eng::HttpOptions options;
+  eng::HttpOptions options = DownloadOptions();
   options.maxBytes = MAX_PICTURE_BYTES;
   eng::Weak<Promo> self(this);
   const int generation = generation_;
@@ -240,7 +266,14 @@ void Promo::OnPicture(int index, const eng::HttpResult& result) {
   PromoGame* game = GameAt(index);
   if (result.ok) {
     if (auto image = eng::decodePng(result.body, MAX_PICTURE_SIDE)) {
-      game->sprite = std::make_shared<const eng::Image>(std::move(*image));
+      const std::size_t bytes = image->pixels.size();
+      if (decodedBytes_ + bytes > MAX_DECODED_BYTES) {
+        eng::log("Promo: picture " + game->spriteUrl + " left out, the pictures already take " +
+                 std::to_string(decodedBytes_ >> 20) + " MB");
+      } else {
+        decodedBytes_ += bytes;
+        game->sprite = std::make_shared<const eng::Image>(std::move(*image));
+      }
     } else {
       eng::log("Promo: picture " + game->spriteUrl + " is not a PNG picture we can show");
     }

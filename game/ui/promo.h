@@ -13,10 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 
-namespace eng {
-class Http;
-struct HttpResult;
-}  // namespace eng
+#include "engine/platform/http.h"
 
 namespace mw {
 
@@ -53,7 +50,11 @@ class Promo : public eng::Component {
   // Limits for what the server may send.
   static constexpr std::size_t MAX_CONFIG_BYTES = 64u << 10;
   static constexpr std::size_t MAX_PICTURE_BYTES = 4u << 20;
-  static constexpr int MAX_PICTURE_SIDE = 2048;
+  static constexpr int MAX_PICTURE_SIDE = 1024;
+  // The window shows a handful of games; a longer list is cut here, and the pictures kept decoded stay
+  // within a memory budget (those past it show the default picture).
+  static constexpr std::size_t MAX_GAMES = 24;
+  static constexpr std::size_t MAX_DECODED_BYTES = 64u << 20;
   static constexpr std::size_t MAX_SPRITE_NAME = 128;
 
   // --- scene fields ---
@@ -64,9 +65,13 @@ class Promo : public eng::Component {
   std::string defaultImage = "Promo/default.svg";
   // Pixels per picture unit when a shipped SVG is rasterised.
   float pictureScale = 2;
+  // The longest any one download may take (the list, each picture); a slow drip fails sooner when it
+  // stalls below a few dozen bytes a second.
+  float downloadSeconds = 20;
 
   static void describe(eng::Fields& f) {
-    f.field("baseUrl", &Promo::baseUrl).field("defaultImage", &Promo::defaultImage).field("pictureScale", &Promo::pictureScale);
+    f.field("baseUrl", &Promo::baseUrl).field("defaultImage", &Promo::defaultImage).field("pictureScale", &Promo::pictureScale)
+        .field("downloadSeconds", &Promo::downloadSeconds);
   }
 
   // --- the list ---
@@ -90,7 +95,8 @@ class Promo : public eng::Component {
   bool UsedShippedList() const { return shipped_; }
 
   // Reads a configuration text: one `key: "value"` per line; keys are field_index or field_fullscreen.
-  // Takes every line the format allows, including entries with unsafe picture names (see SkipUnsafe).
+  // Takes every line the format allows, including entries with unsafe picture names (see SkipUnsafe), up
+  // to MAX_GAMES games; later games are ignored.
   static PromoConfig ParseConfig(std::string_view text);
   // Drops games whose picture name is not a plain file name and renumbers the rest; clears the featured
   // game when its name is unsafe. The name ends up in a URL and a resource path, and comes from the net.
@@ -98,8 +104,12 @@ class Promo : public eng::Component {
   // A plain file name: [A-Za-z0-9._-], no "..", not starting with ".", at most MAX_SPRITE_NAME long.
   static bool IsSafeSpriteName(std::string_view name);
   static bool IsAllowedBaseUrl(std::string_view url);
+  // The rule for every address asked for, redirect targets included: https, or plain http to a loopback
+  // host only; no credentials, spaces or control characters.
+  static bool IsAllowedAddress(std::string_view url);
 
  private:
+  eng::HttpOptions DownloadOptions() const;
   void LoadConfig();
   void OnConfig(const eng::HttpResult& result);
   void LoadShipped();
@@ -116,6 +126,7 @@ class Promo : public eng::Component {
   bool shipped_ = false;
   // Bumped by Init, so answers to an earlier Init's requests are ignored.
   int generation_ = 0;
+  std::size_t decodedBytes_ = 0;  // downloaded pictures kept, in bytes of pixels
 };
 
 }  // namespace mw

@@ -32,6 +32,9 @@ test::HttpReply route(const test::HttpRequestSeen& req) {
   } else if (req.path == "/to-file") {
     r.status = 302;
     r.headers = {{"Location", "file:///etc/passwd"}};
+  } else if (req.path == "/to-forbidden") {
+    r.status = 301;
+    r.headers = {{"Location", "/forbidden/ok"}};
   } else if (req.path == "/loop") {
     r.status = 302;
     r.headers = {{"Location", "/loop"}};
@@ -104,7 +107,7 @@ TEST_F(HttpTest, FailuresAreReportedWithTheirCause) {
       {"/hang", shortTimeout, 0, "timed out"},
       {"/big", small, 200, "larger than 1000 bytes"},
       {"/big-unsized", small, 200, "larger than 1000 bytes"},
-      {"/to-file", {}, 302, "\"file\" not supported"},  // a redirect may not leave http and https
+      {"/to-file", {}, 302, "redirect to a refused address: file:"},  // a redirect may not leave http and https
       {"/loop", {}, 302, "redirects"},                   // redirects are limited
       {"/to-ok", noRedirects, 302, "HTTP status 302"},
   };
@@ -137,6 +140,24 @@ TEST_F(HttpTest, RedirectWithinHttpIsFollowed) {
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->ok) << result->error;
   EXPECT_EQ(result->text(), "hello, world");
+}
+
+// The caller's address rule holds for every hop: a redirect to an address it refuses is never requested.
+TEST_F(HttpTest, TheAddressRuleIsCheckedForEveryRedirectTarget) {
+  eng::HttpOptions ruled;
+  ruled.allowUrl = [](std::string_view url) { return url.find("forbidden") == std::string_view::npos; };
+  std::optional<eng::HttpResult> refused, followed, direct;
+  int done = 0;
+  http.get(server.url("/to-forbidden"), ruled, [&](const eng::HttpResult& r) { refused = r; ++done; });
+  http.get(server.url("/to-ok"), ruled, [&](const eng::HttpResult& r) { followed = r; ++done; });
+  EXPECT_FALSE(http.get(server.url("/forbidden/ok"), ruled, [&](const eng::HttpResult& r) { direct = r; ++done; }));
+  pollUntil(done, 3);
+  ASSERT_EQ(done, 3);
+  EXPECT_FALSE(refused->ok);
+  EXPECT_NE(refused->error.find("redirect to a refused address: http://127.0.0.1:"), std::string::npos) << refused->error;
+  EXPECT_TRUE(followed->ok) << followed->error;
+  EXPECT_NE(direct->error.find("refused address"), std::string::npos);
+  for (const auto& seen : server.requests()) EXPECT_EQ(seen.path.find("forbidden/"), std::string::npos) << seen.path;
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreRequested) {

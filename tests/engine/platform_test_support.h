@@ -95,6 +95,7 @@ struct HttpReply {
   std::vector<std::pair<std::string, std::string>> headers;
   bool hang = false;           // read the request, then never answer
   bool withoutLength = false;  // no Content-Length: the body ends when the connection closes
+  int dripMs = 0;              // send the body a byte at a time, this many milliseconds apart
 };
 
 // One thread per connection, one request per connection (Connection: close).
@@ -222,8 +223,19 @@ class TestHttpServer {
       std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nConnection: close\r\n";
       if (!reply.withoutLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
       for (auto& [k, v] : reply.headers) out += k + ": " + v + "\r\n";
-      out += "\r\n" + reply.body;
-      sendAll(fd, out);
+      out += "\r\n";
+      if (reply.dripMs <= 0) {
+        sendAll(fd, out + reply.body);
+      } else {
+        // Until the client gives up or the server stops.
+        bool sent = sendAll(fd, out);
+        for (size_t i = 0; sent && i < reply.body.size(); ++i) {
+          std::unique_lock lock(mutex_);
+          if (stopped_.wait_for(lock, std::chrono::milliseconds(reply.dripMs), [&] { return stopping_; })) break;
+          lock.unlock();
+          sent = sendAll(fd, reply.body.substr(i, 1));
+        }
+      }
     }
     ::shutdown(fd, SHUT_WR);
     ::close(fd);

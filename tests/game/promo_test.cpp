@@ -120,6 +120,22 @@ TEST(PromoSafety, UnsafeEntriesAreSkippedAndTheRestRenumbered) {
   EXPECT_EQ(c.fullscreenGame.id, -1);
 }
 
+TEST(PromoSafety, GamesWhoseStoreLinkIsNotHttpsAreSkipped) {
+  PromoConfig c = Promo::ParseConfig(
+      "name_0: \"Plain\"\ngooglePlayUrl_0: \"http://store.example/plain\"\n"
+      "name_1: \"Script\"\ngooglePlayUrl_1: \"javascript:alert(1)\"\n"
+      "name_2: \"Safe\"\ngooglePlayUrl_2: \"https://store.example/safe\"\n"
+      "name_3: \"No link\"\n"
+      "name_4: \"File\"\ngooglePlayUrl_4: \"file:///etc/passwd\"\n"
+      "name_fullscreen: \"Featured\"\ngooglePlayUrl_fullscreen: \"http://store.example/featured\"\n");
+  Promo::SkipUnsafe(c);
+  ASSERT_EQ(c.games.size(), 2u);
+  EXPECT_EQ(c.games[0].name, "Safe");
+  EXPECT_EQ(c.games[1].name, "No link");
+  EXPECT_EQ(c.games[1].id, 1);
+  EXPECT_TRUE(c.fullscreenGame.name.empty());
+}
+
 TEST(PromoSafety, PromotionHostMustBeHttpsOrLoopback) {
   EXPECT_TRUE(Promo::IsAllowedBaseUrl(Promo::BASE_URL));
   for (const char* ok : {"https://promo.example/app-promotion/x/", "http://127.0.0.1:8080/f/", "http://localhost/f/",
@@ -307,6 +323,112 @@ TEST_F(PromoLoad, AnswersForADestroyedLoaderAreDropped) {
   EXPECT_EQ(http.pending(), 0u);
   EXPECT_EQ(server.requests().size(), 1u) << "no picture requests from a loader that is gone";
   EXPECT_EQ(readyCalls, 0);
+}
+
+// What the promotion server may do wrong, each against a loopback server: every case ends with the
+// shipped list, bounded in size and time, and no request leaves the rules.
+TEST_F(PromoLoad, FaultyAnswersAreRefusedOrBoundedAndTheShippedListIsShown) {
+  struct Case {
+    const char* what;
+    std::function<test::HttpReply(const std::string& port)> config;
+  };
+  const Case cases[] = {
+      {"a body past the size limit", [](const std::string&) {
+         test::HttpReply r;
+         r.body = std::string(Promo::MAX_CONFIG_BYTES + 1, 'x');
+         return r;
+       }},
+      {"a body past the limit without a length", [](const std::string&) {
+         test::HttpReply r;
+         r.body = "name_0: \"Huge\"\n" + std::string(Promo::MAX_CONFIG_BYTES, '#');
+         r.withoutLength = true;
+         return r;
+       }},
+      {"a slow drip", [](const std::string&) {
+         test::HttpReply r;
+         r.body = "name_0: \"Slow\"\nimage_0: \"slow.png\"\n";
+         r.dripMs = 200;
+         return r;
+       }},
+      {"a redirect with credentials", [](const std::string& port) {
+         test::HttpReply r;
+         r.status = 302;
+         r.headers = {{"Location", "http://user@127.0.0.1:" + port + "/elsewhere/config.yaml"}};
+         return r;
+       }},
+      {"a redirect off loopback over plain http", [](const std::string&) {
+         test::HttpReply r;
+         r.status = 301;
+         r.headers = {{"Location", "http://promo.example/app-promotion/config.yaml"}};
+         return r;
+       }},
+      {"a redirect to another scheme", [](const std::string& port) {
+         test::HttpReply r;
+         r.status = 307;
+         r.headers = {{"Location", "ftp://127.0.0.1:" + port + "/config.yaml"}};
+         return r;
+       }},
+      {"a redirect loop", [](const std::string&) {
+         test::HttpReply r;
+         r.status = 302;
+         r.headers = {{"Location", std::string(kFolder) + "config.yaml"}};
+         return r;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string port;
+    test::TestHttpServer server([&](const test::HttpRequestSeen& req) {
+      if (req.path == std::string(kFolder) + "config.yaml") return c.config(port);
+      test::HttpReply r;
+      r.status = 404;
+      return r;
+    });
+    port = server.url("").substr(std::string("http://127.0.0.1:").size());
+    promo->baseUrl = server.url(kFolder);
+    promo->downloadSeconds = 1.5f;
+    readyCalls = 0;
+    promo->Init();
+    ASSERT_TRUE(RunUntilReady());
+    ExpectShippedList();
+    for (const auto& req : server.requests()) EXPECT_EQ(req.path, std::string(kFolder) + "config.yaml");
+    EXPECT_LE(server.requests().size(), 4u) << "redirects are limited";
+  }
+}
+
+TEST_F(PromoLoad, AListOfThousandsOfGamesIsCutAndItsPicturesStayWithinTheBudget) {
+  const std::string picture = PngBytes(Promo::MAX_PICTURE_SIDE, Promo::MAX_PICTURE_SIDE, {10, 200, 30, 255});
+  ASSERT_FALSE(picture.empty());
+  std::string config;
+  const std::string longName(200, 'n');
+  for (int i = 0; i < 3000; ++i) {
+    std::string n = std::to_string(i);
+    config += "name_" + n + ": \"" + longName + "\"\nimage_" + n + ": \"p" + n + ".png\"\n";
+  }
+  config.resize(std::min(config.size(), Promo::MAX_CONFIG_BYTES));
+  test::TestHttpServer server([&](const test::HttpRequestSeen& req) {
+    test::HttpReply r;
+    if (req.path == std::string(kFolder) + "config.yaml") r.body = config;
+    else r.body = picture;
+    return r;
+  });
+  promo->baseUrl = server.url(kFolder);
+  promo->Init();
+  ASSERT_TRUE(RunUntilReady());
+  EXPECT_FALSE(promo->UsedShippedList());
+  ASSERT_EQ(promo->games.size(), Promo::MAX_GAMES);
+  size_t own = 0, bytes = 0;
+  for (const auto& g : promo->games) {
+    ASSERT_TRUE(g.sprite);
+    if (g.sprite->width == Promo::MAX_PICTURE_SIDE) {
+      ++own;
+      bytes += g.sprite->pixels.size();
+    }
+  }
+  EXPECT_GT(own, 0u);
+  EXPECT_LT(own, Promo::MAX_GAMES) << "the rest show the default picture";
+  EXPECT_LE(bytes, Promo::MAX_DECODED_BYTES);
+  EXPECT_LE(server.requests().size(), Promo::MAX_GAMES + 1);
 }
 
 }  // namespace
