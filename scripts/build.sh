@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: scripts/build.sh [release|test]
+# Configures and builds one build tree. Usage: scripts/build.sh [release|test|fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-release}"
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_SANITIZE=OFF) ;;
   test)    dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DMIRTHWOOD_SANITIZE=ON) ;;
-  *) echo "usage: scripts/build.sh [release|test]" >&2; exit 2 ;;
+  fuzz)    dir=build-fuzz; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_FUZZ=ON
+                              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "usage: scripts/build.sh [release|test|fuzz]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${BUILD_JOBS:-$(nproc)}"

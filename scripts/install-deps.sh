@@ -3,6 +3,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev
   nlohmann-json3-dev libstb-dev libcurl4-openssl-dev ca-certificates
   libfluidsynth-dev fluid-soundfont-gm
