@@ -20,6 +20,7 @@
 #include "game/scene/view.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/level_select.h"
+#include "game/ui/window_manager.h"
 
 namespace mw {
 
@@ -171,7 +172,7 @@ void Touchable::CollectPiece() {
 
 void Touchable::PieceCollected() {
   EventManager::FireMapPieceEvent(EventManager::MapPieceEventType::CollectionComplete, PieceId());
-  if (Main::instance) Main::instance->OpenWindow(WindowType::MAP, true);
+  if (WindowManager::instance) WindowManager::instance->ShowWindowWhenFree(WindowType::MAP, true);
   if (LevelSelect::instance) LevelSelect::instance->UpdateMapPiecesCount();
   AnimationComplete();
 }

@@ -103,6 +103,15 @@ void WindowManager::ShowWindow(WindowType type, bool inGame) {
   object().setActive(true);
 }
 
+void WindowManager::ShowWindowWhenFree(WindowType type, bool inGame) {
+  world().scheduler().cancel(this, "ShowWindowWhenFree");
+  Main* main = Main::instance;
+  if (main && main->busy && type != WindowType::MESSAGE) return;
+  if (!busy) return ShowWindow(type, inGame);
+  // Asked again each frame until the animation on screen has ended.
+  world().scheduler().invoke(this, "ShowWindowWhenFree", 0, [this, type, inGame] { ShowWindowWhenFree(type, inGame); });
+}
+
 void WindowManager::OpenWindow() {
   currentWindow = WindowOf(currentWindowType);
   if (!currentWindow) {

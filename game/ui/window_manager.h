@@ -58,7 +58,13 @@ class WindowManager : public eng::Component {
   static void describe(eng::Fields& f);
 
   void Init();
+  // A window the player asked for: ignored while a window animates (a double tap opens nothing twice).
   void ShowWindow(WindowType type, bool inGame = false);
+  // A window the game opens by itself (the map once a piece has landed): shown now, or as soon as the
+  // window on screen has finished moving, so a tap that set the hints window moving a moment before
+  // cannot lose it (the level waits for the map's closing to take touches again). Dropped, as ShowWindow
+  // drops it, while a level change is under way.
+  void ShowWindowWhenFree(WindowType type, bool inGame = false);
   void CloseWindow();
   void GoBack();
   // Closes whatever is open at once, as its back button would end the stack (the map reports its close),

@@ -120,6 +120,32 @@ TEST_F(WindowsTest, RequestsWhileAWindowAnimatesAreIgnored) {
   EXPECT_FALSE(wm->isOpen);
 }
 
+// The map after a piece lands is the game's own request: a tap that set another window moving a moment
+// before (the hints window opening or closing) once made it vanish, and the level, waiting for the map
+// to close, never took a touch again.
+TEST_F(WindowsTest, TheMapAfterAPieceWaitsForAMovingWindowInsteadOfBeingLost) {
+  StartWithMain(Location::GAME);
+  for (bool closing : {false, true}) {
+    SCOPED_TRACE(closing ? "while the options close" : "while the options open");
+    wm->ShowWindow(WindowType::OPTIONS, true);
+    if (closing) {
+      settle();
+      wm->GoBack();
+    }
+    h->frames(3);
+    ASSERT_TRUE(wm->busy);
+    wm->ShowWindowWhenFree(WindowType::MAP, true);
+    wm->ShowWindow(WindowType::CREDITS, true);  // a player's request at the same moment is still ignored
+    settle();
+    EXPECT_TRUE(wm->isOpen);
+    EXPECT_EQ(wm->currentWindowType, WindowType::MAP);
+    EXPECT_EQ(main.location, Location::WINDOW);
+    wm->GoBack();
+    settle();
+    EXPECT_FALSE(wm->isOpen);
+  }
+}
+
 TEST_F(WindowsTest, OnlyTheMessageWindowOpensWhileMainIsBusy) {
   StartWithMain(Location::LEVEL_SELECT);
   main.busy = true;
