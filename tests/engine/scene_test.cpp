@@ -272,7 +272,7 @@ TEST_F(SceneTest, DocumentsTooDeepOrTooLargeAreRefusedWithOneError) {
   };
   for (auto& [doc, expected] : cases) {
     eng::ValidationReport report("Test.json");
-    EXPECT_FALSE(build(doc, report));
+    EXPECT_FALSE(build(doc.c_str(), report));
     ASSERT_EQ(report.errors().size(), 1u) << report.joined().substr(0, 500);
     EXPECT_NE(report.errors()[0].find(expected), std::string::npos) << report.errors()[0];
   }

@@ -44,6 +44,7 @@ TEST(Executable, OptionsAndUsage) {
     const char* says;
   } bad[] = {{"--bogus", "unknown option '--bogus'"},
              {"--size 12", "--size needs WxH"},
+             {"--size 720x1280", "is portrait: the game is played in landscape"},
              {"--level 40", "--level needs 0 to 16"},
              {"--seed", "--seed needs a whole number"}};
   for (auto& c : bad) {
