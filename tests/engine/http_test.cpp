@@ -32,9 +32,9 @@ test::HttpReply route(const test::HttpRequestSeen& req) {
   } else if (req.path == "/to-file") {
     r.status = 302;
     r.headers = {{"Location", "file:///etc/passwd"}};
-  } else if (req.path == "/to-forbidden") {
+  } else if (req.path == "/to-blocked") {
     r.status = 301;
-    r.headers = {{"Location", "/forbidden/ok"}};
+    r.headers = {{"Location", "/blocked/ok"}};
   } else if (req.path == "/loop") {
     r.status = 302;
     r.headers = {{"Location", "/loop"}};
@@ -145,19 +145,19 @@ TEST_F(HttpTest, RedirectWithinHttpIsFollowed) {
 // The caller's address rule holds for every hop: a redirect to an address it refuses is never requested.
 TEST_F(HttpTest, TheAddressRuleIsCheckedForEveryRedirectTarget) {
   eng::HttpOptions ruled;
-  ruled.allowUrl = [](std::string_view url) { return url.find("forbidden") == std::string_view::npos; };
+  ruled.allowUrl = [](std::string_view url) { return url.find("/blocked/") == std::string_view::npos; };
   std::optional<eng::HttpResult> refused, followed, direct;
   int done = 0;
-  http.get(server.url("/to-forbidden"), ruled, [&](const eng::HttpResult& r) { refused = r; ++done; });
+  http.get(server.url("/to-blocked"), ruled, [&](const eng::HttpResult& r) { refused = r; ++done; });
   http.get(server.url("/to-ok"), ruled, [&](const eng::HttpResult& r) { followed = r; ++done; });
-  EXPECT_FALSE(http.get(server.url("/forbidden/ok"), ruled, [&](const eng::HttpResult& r) { direct = r; ++done; }));
+  EXPECT_FALSE(http.get(server.url("/blocked/ok"), ruled, [&](const eng::HttpResult& r) { direct = r; ++done; }));
   pollUntil(done, 3);
   ASSERT_EQ(done, 3);
   EXPECT_FALSE(refused->ok);
   EXPECT_NE(refused->error.find("redirect to a refused address: http://127.0.0.1:"), std::string::npos) << refused->error;
   EXPECT_TRUE(followed->ok) << followed->error;
   EXPECT_NE(direct->error.find("refused address"), std::string::npos);
-  for (const auto& seen : server.requests()) EXPECT_EQ(seen.path.find("forbidden/"), std::string::npos) << seen.path;
+  for (const auto& seen : server.requests()) EXPECT_EQ(seen.path.find("/blocked/"), std::string::npos) << seen.path;
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreRequested) {
