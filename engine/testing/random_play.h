@@ -1,7 +1,7 @@
 // Seeded random play: taps, drags, turns and back presses, aimed at random points of the screen and at
 // what can be touched on it now (live colliders on screen, HUD buttons), one action at a time, so each
 // aims at the screen as it is when the action starts. Every action comes out as input-script lines (see
-// script.h): the transcript of a run replays it exactly with --script, on the same size and start.
+// script.h), so the transcript of a run can be played again with --script, on the same size and start.
 #pragma once
 #include <cstdint>
 #include <string>

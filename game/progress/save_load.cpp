@@ -173,6 +173,7 @@ void SaveLoad::Load() {
     return;
   }
   fs::path path = SavePath();
+  removeStaleTemporaries(path);
   std::string bytes, reason;
   switch (readSave(path, bytes, reason)) {
     case ReadOutcome::Missing:
@@ -193,7 +194,6 @@ void SaveLoad::Load() {
     case ReadOutcome::Read:
       break;
   }
-  removeStaleTemporaries(path);
   auto read = DeserializeGameData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (auto* err = std::get_if<GameDataReadError>(&read)) {
     if (!keepAside(path, err->message)) pendingKeepAsideRef() = err->message;

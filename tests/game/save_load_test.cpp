@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -145,6 +146,18 @@ TEST_F(SaveLoadTest, DamagedFilesAreKeptAsideUnderNewNamesEvenWhenManyExist) {
   EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken"), "kept 0");
   EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken.999"), "kept");
   EXPECT_EQ(mwtest::readBytes(dir.path() / "mirthwood102.dat.broken.1500"), "kept 1500");
+}
+
+// A process killed before its rename leaves its temporary file; old ones go at the next start, while a
+// fresh one may belong to another game process that is writing right now.
+TEST_F(SaveLoadTest, TemporaryFilesOfKilledSavesAreRemovedOnceTheyAreOld) {
+  mwtest::writeBytes(dir.path() / ".mirthwood102.dat.Ab12Cd", "killed an hour ago");
+  mwtest::writeBytes(dir.path() / ".mirthwood102.dat.Xy34Zw", "being written now");
+  mwtest::writeBytes(dir.path() / ".other.dat.Ab12Cd", "not ours");
+  fs::last_write_time(dir.path() / ".mirthwood102.dat.Ab12Cd", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::last_write_time(dir.path() / ".other.dat.Ab12Cd", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  SaveLoad::Load();
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{".mirthwood102.dat.Xy34Zw", ".other.dat.Ab12Cd"}));
 }
 
 TEST_F(SaveLoadTest, AFileFarLargerThanASaveIsNotReadWholeAndIsKeptAside) {

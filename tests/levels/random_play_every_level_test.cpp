@@ -123,14 +123,17 @@ struct RandomPlay : ::testing::TestWithParam<PlayCase> {
   void SetUp() override { ResetStatics(); }
   void TearDown() override {
     if (HasFailure()) {
-      const fs::path file = fs::path(::testing::TempDir()) / ("random-play-" + GetParam().where + "-" +
-                                                               GetParam().shape.name + ".script");
-      std::ofstream(file) << transcript;
+      // The actions as a script, and a data folder holding the save the run started from.
       const PlayCase& c = GetParam();
-      int scale = envInt("MIRTHWOOD_RANDOM_SCALE", 1);
-      ADD_FAILURE() << "replay: mirthwood --headless --draw-every-frame --size " << c.shape.width * scale << "x"
-                    << c.shape.height * scale << " --seed 1" << (c.level > 0 ? " --level " + std::to_string(c.level) : "")
-                    << " --script " << file.string() << "  (a save with 15 levels done in the data folder)";
+      const fs::path base = fs::path(::testing::TempDir()) / ("random-play-" + c.where + "-" + c.shape.name);
+      fs::create_directories(base.string() + "-data");
+      WriteSave(base.string() + "-data");
+      std::ofstream(base.string() + ".script") << transcript;
+      int scale = std::max(1, envInt("MIRTHWOOD_RANDOM_SCALE", 1));
+      ADD_FAILURE() << "replay: mirthwood --headless --draw-every-frame --lang English --seed 1 --size "
+                    << c.shape.width * scale << "x" << c.shape.height * scale
+                    << (c.level > 0 ? " --level " + std::to_string(c.level) : "") << " --data-dir " << base.string()
+                    << "-data --script " << base.string() << ".script";
     }
     h.reset();
     ResetStatics();
@@ -145,16 +148,16 @@ struct RandomPlay : ::testing::TestWithParam<PlayCase> {
     mw::WindowManager::instance = nullptr;
   }
 
-  void WriteSave() {
+  void WriteSave(const fs::path& dir) {
     mw::GameData record;
     record.lastCompleteLevel = 15;  // every level open in the level list
     auto bytes = mw::SerializeGameData(record);
-    std::ofstream(data.path() / "mirthwood102.dat", std::ios::binary)
+    std::ofstream(dir / "mirthwood102.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   void Start(const PlayCase& c) {
-    WriteSave();
+    WriteSave(data.path());
     int scale = std::max(1, envInt("MIRTHWOOD_RANDOM_SCALE", 1));
     eng::HarnessOptions o;
     o.dataDir = data.path();
