@@ -85,8 +85,8 @@ class SaveFaultsTest : public ::testing::Test {
 };
 
 // A child saves records 1, 2, 3, ... and reports each finished save on a pipe; it is killed after a
-// random number of reports, at whatever point of the next save it has reached. The file must then hold
-// the last reported record or the one after it (finished but not yet reported), never anything else.
+// random number of reports has been read, at whatever point of a save it has reached. The file must then
+// hold the last reported record or the one after it (finished but not yet reported), never anything else.
 TEST_F(SaveFaultsTest, AKillAtAnyPointOfASaveLeavesTheLastOrThePreviousRecord) {
   std::mt19937 rng(31);
   unsigned killed = 0;
@@ -109,6 +109,8 @@ TEST_F(SaveFaultsTest, AKillAtAnyPointOfASaveLeavesTheLastOrThePreviousRecord) {
     while (got < wanted && ::read(fds[0], &last, sizeof last) == sizeof last) ++got;
     ::kill(pid, SIGKILL);
     int status = waitFor(pid);
+    // The child may have finished more saves than were read so far: the last report is the last one.
+    for (unsigned more = 0; ::read(fds[0], &more, sizeof more) == sizeof more; ++got) last = more;
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child failed with " << WEXITSTATUS(status);
     ++killed;
