@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree. Usage: scripts/build.sh [release|test|fuzz]
+# Configures and builds one build tree. Usage: scripts/build.sh [release|test|package|fuzz]
+#   release  build/          the game as developers run it (the F2 authoring overlay included)
+#   test     build-test/     with the sanitizers, and the tests
+#   package  build-package/  what players get: no tests, no authoring tools
+#   fuzz     build-fuzz/     the fuzz targets only (clang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-release}"
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_SANITIZE=OFF) ;;
   test)    dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DMIRTHWOOD_SANITIZE=ON) ;;
+  package) dir=build-package; flags=(-DCMAKE_BUILD_TYPE=Release -DMIRTHWOOD_SANITIZE=OFF -DMIRTHWOOD_TESTS=OFF
+                                     -DMIRTHWOOD_AUTHORING=OFF) ;;
   fuzz)    dir=build-fuzz; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_FUZZ=ON
                               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-  *) echo "usage: scripts/build.sh [release|test|fuzz]" >&2; exit 2 ;;
+  *) echo "usage: scripts/build.sh [release|test|package|fuzz]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"${BUILD_JOBS:-$(nproc)}"

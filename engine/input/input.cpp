@@ -34,6 +34,7 @@ bool Input::pointerOverHud(const World& world) const { return !hudRaycast(world,
 
 void Input::dispatch(World& world) {
   wentDown_ = wentUp_ = backDown_ = false;
+  functionKeys_ = 0;
   while (!pending_.empty()) {
     Event e = pending_.front();
     pending_.pop_front();
@@ -49,6 +50,9 @@ void Input::dispatch(World& world) {
         break;
       case EventType::Back:
         backDown_ = true;
+        break;
+      case EventType::FunctionKey:
+        if (e.key >= 1 && e.key <= 12) functionKeys_ |= 1u << e.key;
         break;
     }
   }

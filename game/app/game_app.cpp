@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/open_url.h"
+#include "game/app/authoring_overlay.h"
 #include "game/app/autoplay.h"
+#include "game/app/gallery.h"
 #include "game/app/game.h"
 #include "game/app/main_root.h"
 #include "game/audio/sound_hook.h"
@@ -65,6 +67,8 @@ int CheckScenes(eng::Engine& engine) {
 
 int RunGame(const Options& o, const std::string& exePath) {
   const auto launched = std::chrono::steady_clock::now();
+  // The gallery starts an engine of its own for each screen size.
+  if (o.gallery) return RunGallery(o.galleryOptions, exePath);
   eng::Engine engine;
   RegisterGameClasses(engine.registry());
   ConnectGameHooks();
@@ -111,6 +115,10 @@ int RunGame(const Options& o, const std::string& exePath) {
 
   Main::forcedLevel = o.level;
   std::unique_ptr<Autoplay> autoplay = o.autoplay ? std::make_unique<Autoplay>(engine) : nullptr;
+#if MIRTHWOOD_AUTHORING
+  // Developer builds of the desktop game: F2 shows the colliders and what is under the pointer.
+  std::unique_ptr<AuthoringOverlay> authoring = o.headless ? nullptr : std::make_unique<AuthoringOverlay>(engine);
+#endif
   int exitCode = 0;
   if (eng::Resources::find("scenes/Main", {".json"})) {
     if (!engine.world().loadSceneNow("Main", &error)) {
@@ -144,6 +152,9 @@ int RunGame(const Options& o, const std::string& exePath) {
     if (!running) break;
     auto started = Clock::now();
     if (!engine.frame(dt)) break;
+#if MIRTHWOOD_AUTHORING
+    if (authoring) authoring->afterFrame();
+#endif
     if (!o.headless) {
       // Vsync normally paces the loop; this keeps a software renderer from spinning.
       auto spent = Clock::now() - started;

@@ -27,6 +27,11 @@ std::string Usage() {
          "  --draw-every-frame   headless: draw every frame (normally only frames that are looked at)\n"
          "  --check-redraw       debug: compare every partly redrawn frame with a full redraw, pixel for pixel\n"
          "  --check-scenes       check every scene document and exit non-zero naming each problem\n"
+         "  --gallery DIR        render every view, popup, puzzle, menu screen and window into DIR with an\n"
+         "                       index.html showing them side by side (see README)\n"
+         "  --levels LIST        with --gallery: what to render, e.g. 9 or menus,1,9 (default menus,levels:\n"
+         "                       the menu screens and every level)\n"
+         "  --sizes LIST         with --gallery: screen sizes, default 1280x720,1024x768,2340x1080\n"
          "  --help               this text\n";
 }
 
@@ -37,6 +42,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = msg;
     return r;
   };
+  bool galleryPicks = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -57,6 +63,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.checkRedraw = true;
     } else if (a == "--check-scenes") {
       o.checkScenes = true;
+    } else if (a == "--gallery") {
+      if (!value(v) || v.empty()) return fail("--gallery needs a folder");
+      o.gallery = true;
+      o.galleryOptions.outDir = v;
+    } else if (a == "--levels") {
+      std::string why;
+      if (!value(v) || !ParseGalleryContents(v, o.galleryOptions, why))
+        return fail("--levels: " + (why.empty() ? "needs a list" : why));
+      galleryPicks = true;
+    } else if (a == "--sizes") {
+      std::string why;
+      if (!value(v) || !ParseGallerySizes(v, o.galleryOptions.sizes, why))
+        return fail("--sizes: " + (why.empty() ? "needs a list" : why));
+      galleryPicks = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--size") {
@@ -89,6 +109,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (galleryPicks && !o.gallery) return fail("--levels and --sizes go with --gallery");
+  if (!o.language.empty()) o.galleryOptions.language = o.language;
+  o.galleryOptions.seed = o.seed ? o.seed : o.galleryOptions.seed;
   return r;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/gallery.h"
+
 namespace mw {
 
 struct Options {
@@ -24,6 +26,9 @@ struct Options {
   bool drawEveryFrame = false;  // headless: draw every frame, not only the ones looked at
   bool checkRedraw = false;     // debug: compare each partial redraw with a full one
   bool checkScenes = false;
+  // --gallery DIR: render the view gallery into DIR (what and at which sizes: --levels, --sizes).
+  bool gallery = false;
+  GalleryOptions galleryOptions;
   bool help = false;
 };
 

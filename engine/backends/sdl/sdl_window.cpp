@@ -68,6 +68,8 @@ class WindowDisplay : public Display {
         case SDL_KEYDOWN:
           if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input.back();
           if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+          if (!e.key.repeat && e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12)
+            input.functionKey(1 + static_cast<int>(e.key.keysym.sym - SDLK_F1));
           break;
         default:
           break;

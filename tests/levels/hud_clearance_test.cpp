@@ -1,0 +1,135 @@
+// Every view of every built level, opened as the player first finds it on the real application root, at
+// each screen class: no live touch area has its centre under a HUD element (the bar, its buttons, the
+// back and hint buttons), where a finger aiming at it would hit the HUD instead.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "engine/core/resources.h"
+#include "engine/scene/object.h"
+#include "engine/testing/harness.h"
+#include "game/app/game.h"
+#include "game/app/game_app.h"
+#include "game/app/main_root.h"
+#include "game/app/view_tour.h"
+#include "game/progress/game_data.h"
+#include "game/scene/event_manager.h"
+#include "game/scene/hud_clearance.h"
+#include "game/scene/level.h"
+#include "game/scene/view.h"
+#include "game/ui/level_select.h"
+#include "game/ui/window_manager.h"
+#include "tests/game/test_support.h"
+
+namespace mwtest {
+namespace {
+
+struct ScreenClass {
+  const char* name;
+  int width, height;  // small surfaces of the classes' shapes: the layout scales with the screen
+};
+
+// Touch areas that lie under the HUD today, as "class level view object". The finish work on the HUD
+// and the views moves them: take each line out as its object is moved. The test fails both for a
+// cover that is not listed and for a listed one that is gone, so the list stays exact.
+const std::set<std::string> kKnownCovers = {
+};
+
+std::string CoverKey(const char* screenClass, int level, int view, const std::string& object) {
+  return std::string(screenClass) + " " + std::to_string(level) + " " + std::to_string(view) + " " + object;
+}
+
+// Levels whose scene lists views: the ones built so far.
+std::vector<int> BuiltLevels() {
+  std::vector<int> built;
+  for (int id : mw::tour::LevelScenes()) {
+    auto text = eng::Resources::readText("scenes/Level" + std::to_string(id) + ".json");
+    if (!text) continue;
+    bool hasViews = false;
+    std::function<void(const eng::Json&)> walk = [&](const eng::Json& o) {
+      for (auto& c : o.value("components", eng::Json::array()))
+        if (c.contains("views") && c["views"].is_array() && !c["views"].empty()) hasViews = true;
+      for (auto& ch : o.value("children", eng::Json::array())) walk(ch);
+    };
+    for (auto& o : eng::Json::parse(*text).value("objects", eng::Json::array())) walk(o);
+    if (hasViews) built.push_back(id);
+  }
+  return built;
+}
+
+class HudClearance : public ::testing::TestWithParam<ScreenClass> {
+ protected:
+  void SetUp() override { ResetStatics(); }
+  void TearDown() override {
+    h.reset();
+    ResetStatics();
+  }
+  static void ResetStatics() {
+    mw::EventManager::Clear();
+    mw::Main::instance = nullptr;
+    mw::Main::forcedLevel = -1;
+    mw::Game::instance = nullptr;
+    mw::Game::levelDone = false;
+    mw::LevelSelect::instance = nullptr;
+    mw::WindowManager::instance = nullptr;
+  }
+
+  TempDir data;
+  std::unique_ptr<eng::Harness> h;
+};
+
+TEST_P(HudClearance, NoTouchAreaOfABuiltLevelLiesUnderTheHud) {
+  const ScreenClass sc = GetParam();
+  // A player past the intro, so the game starts on the start screen.
+  mw::GameData record;
+  record.lastCompleteLevel = 1;
+  record.unlockedPieces[0] = true;
+  auto bytes = mw::SerializeGameData(record);
+  std::ofstream(data.path() / "mirthwood102.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  eng::HarnessOptions o;
+  o.dataDir = data.path();
+  o.width = sc.width;
+  o.height = sc.height;
+  h = std::make_unique<eng::Harness>(o);
+  mw::RegisterGameClasses(h->engine().registry());
+  mw::ConnectGameHooks();
+  std::string error;
+  ASSERT_TRUE(h->load("Main", &error)) << error;
+
+  const std::vector<int> levels = BuiltLevels();
+  ASSERT_FALSE(levels.empty());
+  std::set<std::string> found;
+  std::ostringstream unexpected;
+  for (int level : levels) {
+    ASSERT_TRUE(mw::tour::EnterLevel(h->engine(), level, error)) << error;
+    mw::Level* l = mw::Level::instance;
+    ASSERT_NE(l, nullptr);
+    for (int v = 0; v < static_cast<int>(l->views.size()); ++v) {
+      ASSERT_TRUE(mw::tour::ShowView(h->engine(), v)) << "level " << level << " view " << v;
+      for (const mw::HudCover& c : mw::FindHudCovers(h->world(), l->views[v]->object())) {
+        if (c.offScreen) continue;  // the gallery reports those; this test is about the HUD
+        const std::string key = CoverKey(sc.name, level, v, c.object);
+        found.insert(key);
+        if (!kKnownCovers.count(key)) unexpected << "\n  \"" << key << "\",  // under " << c.hudElement;
+      }
+    }
+  }
+  std::ostringstream gone;
+  for (const std::string& key : kKnownCovers)
+    if (key.rfind(std::string(sc.name) + " ", 0) == 0 && !found.count(key)) gone << "\n  " << key;
+  EXPECT_TRUE(unexpected.str().empty()) << "touch areas under the HUD:" << unexpected.str();
+  EXPECT_TRUE(gone.str().empty()) << "clear now, take them off the known list:" << gone.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, HudClearance,
+                         ::testing::Values(ScreenClass{"HD", 640, 360}, ScreenClass{"Narrow", 512, 384},
+                                           ScreenClass{"Wide", 780, 360}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mwtest
