@@ -224,8 +224,15 @@ class SizeRun {
     }
     Level* level = Level::instance;
     const bool ownLevel = level && level->object().scene() && level->object().scene()->name() == "Level" + std::to_string(id);
+    if (ownLevel && level->views.empty() && level->className() == "Level") {
+      // A level not built yet: its scene holds the bare controller.
+      tour::Settle(engine, 0.3f);
+      Shot s{stem + "/scene", group, "-", "Level" + std::to_string(id), "", {"no views yet"}, "", {}, ""};
+      s.file = size_.name() + "/" + stem + ".png";
+      return take(engine, true, s);
+    }
     if (!ownLevel || level->views.empty()) {
-      // A cut scene, or a level not built yet: the scene as it plays.
+      // A cut scene: the scene as it plays.
       bool ok = true;
       float at = 0;
       for (float moment : kSceneMoments) {
@@ -235,7 +242,6 @@ class SizeRun {
         std::snprintf(label, sizeof label, "at %.1f s", moment);
         Shot s{stem + "/" + label, group, label, "Level" + std::to_string(id),
                ownLevel ? level->className() : "", {}, "", {}, ""};
-        if (ownLevel && level->views.empty()) s.notes.push_back("no views");
         s.file = size_.name() + "/" + stem + "-at" + std::to_string(static_cast<int>(moment * 10)) + ".png";
         ok &= take(engine, true, s);
       }
@@ -247,17 +253,12 @@ class SizeRun {
     for (View* v : level->views) enabledAtStart.push_back(v && v->isEnabled);
     for (int v = 0; v < static_cast<int>(level->views.size()); ++v) {
       View* view = level->views[v];
+      if (!view) continue;  // an id the level leaves unused
       Shot s;
       s.key = stem + "/view" + std::to_string(v);
       s.group = group;
       s.id = std::to_string(v);
       s.file = size_.name() + "/" + stem + "-view" + twoDigits(v) + ".png";
-      if (!view) {
-        s.error = "no view at this index of the level's views";
-        shots_.push_back(s);
-        ok = false;
-        continue;
-      }
       s.name = view->object().path();
       s.cls = view->className();
       if (dynamic_cast<Puzzle*>(view)) s.notes.push_back("puzzle");

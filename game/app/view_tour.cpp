@@ -23,8 +23,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for the slowest thing a screen change starts: the back button's bounce, a window's
 // opening scale (0.4 s), the story box sliding away.
-constexpr float kViewSettle = 0.9f;
-constexpr float kWindowSettle = 0.9f;
+constexpr float kViewSettle = 0.7f;
+constexpr float kWindowSettle = 0.7f;
 // The level list scrolls, zooms and types the level's name in.
 constexpr float kLevelListSettle = 3.0f;
 constexpr float kStartScreenSettle = 2.5f;
@@ -47,10 +47,13 @@ void EndCutScene(eng::Engine& engine, Level& level) {
   level.StopCutScene();
 }
 
-void PutTextsAway() {
+// What comes and goes over a view: the story box, a message, the hint arrow (it points at its target,
+// over it on purpose).
+void PutPassingHudAway() {
   if (!LevelUI::instance) return;
   LevelUI::instance->HideInfo();
   LevelUI::instance->HideMessage();
+  LevelUI::instance->HideHintArrow();
 }
 
 // Opens view `id` the way the level would, however the story stands.
@@ -100,7 +103,7 @@ bool EnterLevel(eng::Engine& engine, int id, std::string& error) {
   }
   // The level's opening text comes 0.1 s after it starts; put it away with the rest.
   Settle(engine, 0.2f);
-  PutTextsAway();
+  PutPassingHudAway();
   Settle(engine, kViewSettle);
   return true;
 }
@@ -118,7 +121,7 @@ bool ShowView(eng::Engine& engine, int id) {
   }
   Open(engine, *level, id);
   Settle(engine, 0.2f);
-  PutTextsAway();
+  PutPassingHudAway();
   Settle(engine, kViewSettle);
   return Level::instance == level && level->currentViewId == id;
 }

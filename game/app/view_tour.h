@@ -29,8 +29,8 @@ void Settle(eng::Engine& engine, float seconds);
 bool EnterLevel(eng::Engine& engine, int id, std::string& error);
 
 // Makes view `id` of the running level current as the player would first see it: a popup over the view
-// it opens from, a disabled view enabled for the look, a running cut scene ended, and the level's
-// passing texts (story info, messages) put away. False when the level has no such view.
+// it opens from, a disabled view enabled for the look, a running cut scene ended, and the passing HUD
+// (story info, messages, the hint arrow) put away. False when the level has no such view.
 bool ShowView(eng::Engine& engine, int id);
 
 // The start screen, the level list and a window over the start screen.

@@ -1,6 +1,8 @@
 // Whether the HUD leaves the open view's touch areas free: every live collider under the view is looked
-// at the point a finger aims for (the centre of its bounds), and reported when a HUD element that takes
-// touches covers that point or the point lies off the screen. The gallery flags these, and a test keeps
+// at the point a finger aims for (the centre of its bounds), and reported when a HUD picture that shows
+// (or any HUD element that takes touches) lies over that point, or the point is off the screen. HUD
+// rectangles count whole, the clear corners of a round button too; the hint arrow, which points at its
+// target, does not count. The gallery flags these, and a test keeps
 // every built level clear at every screen class.
 #pragma once
 #include <string>

@@ -33,7 +33,7 @@ TEST_F(AuthoringToolsTest, OnlyLiveTouchAreasWhoseCentreIsCoveredOrOffScreenAreR
   auto covers = mw::FindHudCovers(h.world(), *find("Room"));
   ASSERT_EQ(covers.size(), 3u);
   EXPECT_EQ(covers[0].object, "Room/UnderBar");
-  EXPECT_EQ(covers[0].hudElement, "HUD/Inventory/Background");
+  EXPECT_EQ(covers[0].hudElement, "HUD/Inventory/Slot2") << "the topmost picture there";
   EXPECT_FALSE(covers[0].offScreen);
   EXPECT_NEAR(covers[0].screenPoint.x, 1186, 0.5f);
   EXPECT_EQ(covers[1].object, "Room/Outside");

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <sstream>
 
 #include "engine/core/resources.h"
@@ -32,16 +31,7 @@ struct ScreenClass {
   const char* name;
   int width, height;  // small surfaces of the classes' shapes: the layout scales with the screen
 };
-
-// Touch areas that lie under the HUD today, as "class level view object". The finish work on the HUD
-// and the views moves them: take each line out as its object is moved. The test fails both for a
-// cover that is not listed and for a listed one that is gone, so the list stays exact.
-const std::set<std::string> kKnownCovers = {
-};
-
-std::string CoverKey(const char* screenClass, int level, int view, const std::string& object) {
-  return std::string(screenClass) + " " + std::to_string(level) + " " + std::to_string(view) + " " + object;
-}
+void PrintTo(const ScreenClass& s, std::ostream* os) { *os << s.name; }
 
 // Levels whose scene lists views: the ones built so far.
 std::vector<int> BuiltLevels() {
@@ -103,27 +93,22 @@ TEST_P(HudClearance, NoTouchAreaOfABuiltLevelLiesUnderTheHud) {
 
   const std::vector<int> levels = BuiltLevels();
   ASSERT_FALSE(levels.empty());
-  std::set<std::string> found;
-  std::ostringstream unexpected;
+  std::ostringstream covered;
   for (int level : levels) {
     ASSERT_TRUE(mw::tour::EnterLevel(h->engine(), level, error)) << error;
     mw::Level* l = mw::Level::instance;
     ASSERT_NE(l, nullptr);
     for (int v = 0; v < static_cast<int>(l->views.size()); ++v) {
+      if (!l->views[v]) continue;  // an id the level leaves unused
       ASSERT_TRUE(mw::tour::ShowView(h->engine(), v)) << "level " << level << " view " << v;
       for (const mw::HudCover& c : mw::FindHudCovers(h->world(), l->views[v]->object())) {
         if (c.offScreen) continue;  // the gallery reports those; this test is about the HUD
-        const std::string key = CoverKey(sc.name, level, v, c.object);
-        found.insert(key);
-        if (!kKnownCovers.count(key)) unexpected << "\n  \"" << key << "\",  // under " << c.hudElement;
+        covered << "\n  level " << level << " view " << v << ": " << c.object << " under " << c.hudElement;
       }
     }
   }
-  std::ostringstream gone;
-  for (const std::string& key : kKnownCovers)
-    if (key.rfind(std::string(sc.name) + " ", 0) == 0 && !found.count(key)) gone << "\n  " << key;
-  EXPECT_TRUE(unexpected.str().empty()) << "touch areas under the HUD:" << unexpected.str();
-  EXPECT_TRUE(gone.str().empty()) << "clear now, take them off the known list:" << gone.str();
+  EXPECT_TRUE(covered.str().empty()) << "touch areas under the HUD at " << sc.name << " (move them, or the HUD):"
+                                     << covered.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, HudClearance,
