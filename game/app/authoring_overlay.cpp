@@ -46,12 +46,15 @@ AuthoringOverlay::AuthoringOverlay(eng::Engine& engine) : engine_(engine) {
   overlayId_ = engine_.renderer().addOverlay(kDepth, [this](eng::RenderContext& ctx, int w, int h) {
     if (visible_) draw(ctx, w, h);
   });
+  // Each frame, after the world's step has read the keys.
+  frameStep_ = engine_.addFrameStep([this](float) {
+    if (engine_.world().input().functionKeyDown(TOGGLE_KEY)) visible_ = !visible_;
+  });
 }
 
-AuthoringOverlay::~AuthoringOverlay() { engine_.renderer().removeOverlay(overlayId_); }
-
-void AuthoringOverlay::afterFrame() {
-  if (engine_.world().input().functionKeyDown(TOGGLE_KEY)) visible_ = !visible_;
+AuthoringOverlay::~AuthoringOverlay() {
+  engine_.removeFrameStep(frameStep_);
+  engine_.renderer().removeOverlay(overlayId_);
 }
 
 std::vector<std::string> AuthoringOverlay::Describe(eng::Vec2 screenPoint) const {

@@ -23,8 +23,6 @@ class AuthoringOverlay {
   AuthoringOverlay(const AuthoringOverlay&) = delete;
   AuthoringOverlay& operator=(const AuthoringOverlay&) = delete;
 
-  // Run after each frame: the toggle key switches the overlay on or off.
-  void afterFrame();
   bool visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
 
@@ -37,6 +35,7 @@ class AuthoringOverlay {
 
   eng::Engine& engine_;
   int overlayId_ = 0;
+  int frameStep_ = 0;
   bool visible_ = false;
 };
 

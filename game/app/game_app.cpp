@@ -152,9 +152,6 @@ int RunGame(const Options& o, const std::string& exePath) {
     if (!running) break;
     auto started = Clock::now();
     if (!engine.frame(dt)) break;
-#if MIRTHWOOD_AUTHORING
-    if (authoring) authoring->afterFrame();
-#endif
     if (!o.headless) {
       // Vsync normally paces the loop; this keeps a software renderer from spinning.
       auto spent = Clock::now() - started;

@@ -58,14 +58,12 @@ TEST_F(AuthoringToolsTest, TheOverlayTogglesWithF2AndNamesWhatIsUnderThePointer)
   auto press = [&](int key) {
     h.world().input().functionKey(key);
     h.frames(1);
-    overlay.afterFrame();
   };
   press(3);
   EXPECT_FALSE(overlay.visible()) << "other keys do nothing";
   press(2);
   EXPECT_TRUE(overlay.visible());
   h.frames(1);
-  overlay.afterFrame();
   EXPECT_TRUE(overlay.visible()) << "a key counts in the frame it went down only";
 
   EXPECT_EQ(overlay.Describe(screenOf({0, 0})),
