@@ -4,6 +4,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/hud/canvas.h"
 #include "engine/media/image.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/object.h"
@@ -16,8 +17,11 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/progress/model.h"
+#include "game/scene/hint_arrow.h"
 #include "game/scene/level_ui.h"
 #include "game/scene/puzzle.h"
+#include "game/scene/rotator.h"
+#include "game/scene/slider.h"
 #include "game/scene/touchable.h"
 #include "game/scene/utils.h"
 #include "game/scene/view.h"
@@ -439,10 +443,24 @@ void Level::UpdateHint() {
   eng::Object* location = GetHintLocation(hint);
   hintTarget_.reset(location);
   if (!ui) return;
-  if (location)
-    ui->ShowHintArrow(location);
-  else
-    ui->HideHintArrow();
+  if (!location) return ui->HideHintArrow();
+  ui->ShowHintArrow(location);
+  // A drag or a turn in this view: the hand shows the gesture instead of the still arrows.
+  BaseComponent* own = hint->viewId == currentViewId && hint->hintType != Hint::HintType::OpenView
+                           ? hint->component.get()
+                           : nullptr;
+  if (!own || !ui->hintArrow) return;
+  if (auto* slider = dynamic_cast<Slider*>(own)) {
+    const eng::Vec3 at = slider->object().position();
+    const bool toEnd = (slider->endPosition - at).length() >= (slider->startPosition - at).length();
+    const eng::Vec3 from = toEnd ? slider->startPosition : slider->endPosition;
+    const eng::Vec3 to = toEnd ? slider->endPosition : slider->startPosition;
+    const eng::Canvas* canvas = ui->hintArrow->object().getComponentInParent<eng::Canvas>();
+    ui->hintArrow->ShowSlide(Utils::WorldToCanvasPosition(to, canvas) - Utils::WorldToCanvasPosition(from, canvas));
+  } else if (auto* rotator = dynamic_cast<Rotator*>(own)) {
+    // Only increasing angles turn counter-clockwise; either way or decreasing, the hand shows clockwise.
+    ui->hintArrow->ShowTurn(rotator->direction != Rotator::RotatorDirection::Left);
+  }
 }
 
 eng::Object* Level::GetHintLocation(const std::shared_ptr<Hint>& h) {

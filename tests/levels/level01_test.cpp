@@ -2,8 +2,12 @@
 // scripts run through the game executable.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/hints/hints.h"
 #include "game/levels/level01/cabin_views.h"
 #include "game/levels/level01/ladder_views.h"
+#include "game/scene/hint_arrow.h"
 #include "game/scene/rotator.h"
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
@@ -582,6 +586,56 @@ TEST(Level1, TheWarmRimsGoWhenThePeriscopeAndTheVentHaveNothingMoreToOffer) {
   ASSERT_TRUE(w.tap("Level1/ControlRoom/Vent"));
   w.wait(0.3f);
   EXPECT_EQ(w.view(), 0);
+}
+
+// A hint on a drag or a turn shows the gesture: the hand slides the way the slider is to go, or circles
+// the control the way it turns; a tap keeps the pointing arrows.
+TEST(Level1, HintsShowTheGestureOfASliderOrARotator) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  auto hint = [&](const std::string& path, int viewId) {
+    if (w.level()->hint) w.level()->DeactivateHint();
+    w.level()->EnableView(viewId, true);
+    auto h = std::make_shared<mw::Hint>();
+    h->hintType = mw::Hint::HintType::Touch;
+    h->viewId = viewId;
+    h->component = w.get<mw::BaseComponent>(path);
+    h->name = w.find(path)->name();
+    w.level()->ActivateHint(h);
+    w.wait(0.5f);
+  };
+  eng::Object* hand = w.find("LevelUI/HintArrow/Hand");
+  eng::Object* arrow = w.find("LevelUI/HintArrow/Arrow");
+  auto* marker = w.get<mw::HintArrow>("LevelUI/HintArrow");
+  ASSERT_TRUE(hand && arrow && marker);
+  // The way the hand's slide runs on the screen, in degrees (the scene's slide is down and right).
+  auto slideAngle = [&] {
+    return std::remainder(std::atan2(-160.0f, 105.0f) * eng::kRadToDeg + hand->localRotation(), 360.0f);
+  };
+
+  hint("Level1/ControlPanel/Lever", 9);
+  ASSERT_EQ(w.view(), 9);
+  ASSERT_TRUE(hand->activeInHierarchy());
+  EXPECT_FALSE(arrow->activeInHierarchy());
+  EXPECT_NEAR(slideAngle(), -90, 0.5f) << "the lever is pulled down";
+
+  hint("Level1/SubmarineShaft/Crane", 7);
+  ASSERT_EQ(w.view(), 7);
+  ASSERT_TRUE(marker->IsTurning());
+  eng::Object* moving = hand;
+  const eng::Vec3 a = moving->localPosition();
+  w.wait(0.2f);
+  const eng::Vec3 b = moving->localPosition();
+  EXPECT_NEAR(std::hypot(a.x, a.y), mw::HintArrow::TURN_RADIUS, 0.5f);
+  EXPECT_GT(a.x * b.y - a.y * b.x, 0) << "counter-clockwise, the only way the crane turns";
+
+  w.level()->OpenView(0);
+  w.wait(0.3f);
+  hint("Level1/ControlRoom/ControlPanelInteractable", 0);
+  EXPECT_TRUE(arrow->activeInHierarchy()) << "a tap points";
+  EXPECT_FALSE(hand->activeInHierarchy());
+  EXPECT_FALSE(marker->IsTurning());
 }
 
 TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {

@@ -13,8 +13,11 @@ void Point::start() {
   s.setLoops(-1);
 }
 
-void SlideArrow::start() {
+void SlideArrow::start() { Play(); }
+
+void SlideArrow::Play() {
   eng::Object& img = image ? *image : object();
+  world().tweens().killTarget(&img);
   img.setLocalPosition({-60, 80, 0});
   // Each loop restarts from the position read when the tween began, (-60, 80).
   MoveLocal(img, {45, -80, 0}, 1.1f).setEase(eng::Ease::Linear).setLoops(-1, eng::LoopType::Restart);

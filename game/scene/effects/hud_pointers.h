@@ -21,6 +21,8 @@ class SlideArrow : public eng::Component {
 
   static void describe(eng::Fields& f) { f.field("image", &SlideArrow::image); }
   void start() override;
+  // Starts the slide over (after something else moved the image).
+  void Play();
 };
 
 }  // namespace mw
