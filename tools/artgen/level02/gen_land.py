@@ -66,7 +66,6 @@ b += p(awn, 'none', 3)
 b += rect(112, 600, 236, 140, C['woodLight'], 3, 4)
 b += rect(112, 600, 236, 18, C['wood'], 3, 4)
 b += line('M112 650 H348 M112 695 H348', C['wood'], 3, 0.8)
-b += warm_edge('M112 604 V740 H348 V604 Z M100 378 H360')
 # ---- house with balcony, mail boxes and ladder ----
 b += p('M356 740 V250 H650 V740 Z', C['sand'], 3)
 b += f'  <path d="M600 252 H648 V738 H600 Z" fill="{C["sandShade"]}"/>\n'
@@ -89,12 +88,10 @@ b += line('M415 606 V740', C['woodDark'], 3)
 # mail boxes on the wall (door into the mail close-up)
 for i,(mx,my) in enumerate([(474,566),(522,566),(474,612),(522,612)]):
     b += rect(mx, my, 42, 40, C['blue'], 3, 4) + rect(mx+8, my+8, 26, 6, C['ironShade'], 0, 2)
-b += warm_edge('M468 560 H570 V658 H468 Z')
 # ladder leaning on the balcony
 b += line('M590 740 L560 340 M640 740 L612 340', INK, 14)
 b += line('M590 740 L560 340 M640 740 L612 340', C['woodLight'], 8)
 b += line(' '.join(f'M{590-30*t/400:.0f} {740-t} H{640-28*t/400:.0f}' for t in range(30, 400, 40)), C['wood'], 6)
-b += warm_edge('M586 744 L556 336 L616 336 L646 744 Z')
 # ---- tower ----
 b += p('M700 740 V110 H980 V740 Z', C['stone'], 3)
 b += f'  <path d="M930 112 H978 V738 H930 Z" fill="{C["stoneShade"]}"/>\n'
@@ -111,7 +108,6 @@ b += circ(840, 615, 40, C['stone'], 4)
 b += f'  <circle cx="840" cy="615" r="26" fill="{C["stoneShade"]}"/>\n'
 for (dx, dy) in ((-1,-1),(1,-1),(1,1),(-1,1)):
     b += ell(840 + 20*dx, 615 + 20*dy, 9, 6, C['stoneDark'], 0)
-b += warm_edge('M766 744 V580 Q766 496 840 496 Q914 496 914 580 V744')
 # ---- the big tree on the right, its branch over the street ----
 b += p('M1240 745 Q1252 500 1236 300 Q1230 240 1200 228 L1070 214 Q1040 212 1030 226 Q1060 232 1180 250 Q1226 260 1228 320 L1250 320 Q1262 250 1300 200 L1330 210 Q1300 300 1312 500 Q1320 700 1340 745 Z', C['wood'], 3)
 b += f'  <path d="M1290 260 Q1300 500 1330 740 L1300 740 Q1290 500 1290 260 Z" fill="{C["woodDark"]}" opacity="0.6"/>\n'
@@ -146,3 +142,14 @@ od = p('M0 240 V80 Q0 0 70 0 Q140 0 140 80 V240 Z', '#2B2230', 3)
 od += p('M20 240 V200 H60 V170 H100 V140 H140 V240 Z', C['stoneDark'], 2)
 od += p('M0 240 V80 Q0 0 70 0 L70 8 Q8 8 8 80 V240 Z', C['woodDark'], 0)
 svg('LandView/OpenedDoor', 140, 240, od, comment='the tower door open, far away')
+
+# ---------- the warm rims of the street's doors, shown while they lead anywhere ----------
+def rim_picture(name, d, box, what, w=8):
+    """the rim path d (background pixels) cut out to the box (x0, y0, x1, y1) as its own picture"""
+    x0, y0, x1, y1 = box
+    body = f'  <g transform="translate({-x0} {-y0})">\n' + warm_edge(d, w) + '  </g>\n'
+    svg(name, x1 - x0, y1 - y0, body, comment=f'the warm rim of {what}, while it leads anywhere')
+rim_picture('LandView/MarketRim', 'M112 604 V740 H348 V604 Z M100 378 H360', (90, 370, 370, 750), 'the market stall')
+rim_picture('LandView/MailRim', 'M468 560 H570 V658 H468 Z', (460, 550, 580, 670), 'the mail boxes')
+rim_picture('LandView/LadderRim', 'M586 744 L556 336 L616 336 L646 744 Z', (546, 326, 656, 754), 'the ladder')
+rim_picture('LandView/TowerRim', 'M766 744 V580 Q766 496 840 496 Q914 496 914 580 V744', (756, 486, 924, 754), 'the tower door')

@@ -27,7 +27,6 @@ for x in (410, 990):
     for y in (250, 720):
         b += circ(x, y, 9, C['steel'], 3)
 b += p('M940 470 Q990 470 990 520 Q990 570 940 570 Z', C['iron'], 4)        # handle (inactive until the lock turns)
-b += line('M1030 370 Q1030 90 700 90 Q370 90 370 370', WARM, 6, 0.5)
 b += shadow(700, 880, 420, 20, 0.2)
 svg('TowerDoorView/Background', 1400, 900, b, defs, 'the tower door close: heavy planks, iron bands, the stone arch')
 # the lock disc (turns): 400 x 400, its centre the turning point
@@ -200,7 +199,6 @@ b += line('M820 780 L880 190 M1020 780 L1070 190', INK, 26)
 b += line('M820 780 L880 190 M1020 780 L1070 190', C['woodLight'], 16)
 b += line(' '.join(f'M{820+60*t/590:.0f} {780-t} H{1020+50*t/590:.0f}' for t in range(40, 580, 70)), C['wood'], 12)
 b += line(' '.join(f'M{820+60*t/590:.0f} {780-t} H{1020+50*t/590:.0f}' for t in range(40, 580, 70)), INK, 2, 0.4)
-b += warm_edge('M806 784 L866 180 L1086 180 L1036 784 Z', 10)
 b += shadow(920, 784, 140, 10)
 svg('BalconyLadderView/Background', 1400, 900, b, defs, 'under the balcony: crates by the house wall, the ladder up to the balcony')
 W,H,bd = shards(1.0); svg('BalconyLadderView/BrokenPieces', W, H, bd, comment='amphora shards that flew over from the stall')
@@ -268,3 +266,11 @@ for col in ('violet', 'pink'):
 od = p('M830 300 V60 Q830 -40 1000 -40 Q1170 -40 1170 60 V300 Z', '#2B2230', 4) + p('M910 300 V250 H1010 V200 H1110 V150 H1170 V300 Z', C['stoneDark'], 3)
 od += p('M830 300 V60 Q830 -40 1000 -40 L900 0 Q870 30 870 80 V300 Z', C['wood'], 4)
 svg('FloorLidView/DoorOpened', 1400, 900, od, comment='the tower door open beyond the street')
+
+# ---------- warm rims of their own, shown while the way leads anywhere ----------
+def rim_picture(name, body_fn, box, what):
+    x0, y0, x1, y1 = box
+    svg(name, x1 - x0, y1 - y0, f'  <g transform="translate({-x0} {-y0})">\n' + body_fn + '  </g>\n',
+        comment=f'the warm rim of {what}, while it leads anywhere')
+rim_picture('BalconyLadderView/LadderRim', warm_edge('M806 784 L866 180 L1086 180 L1036 784 Z', 10), (796, 170, 1096, 794), 'the ladder up to the balcony')
+rim_picture('TowerDoorView/DoorRim', line('M1030 370 Q1030 90 700 90 Q370 90 370 370', WARM, 8, 0.6), (360, 80, 1040, 380), 'the door once it can be opened')
