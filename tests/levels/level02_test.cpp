@@ -218,6 +218,7 @@ TEST_P(LockOrder, TheLockTurnsOnlyWhenTheFourthFishIsInThenTheDoorLeadsOut) {
       EXPECT_FALSE(door->LockTurned()) << "after fish " << k + 1;
       EXPECT_FALSE(doorTouch->isEnabled);
       EXPECT_FLOAT_EQ(lock->localRotation(), 0);
+      EXPECT_FALSE(find("Level2/TowerDoorView/DoorRim")->activeSelf()) << "no warm rim on a locked door";
     }
   }
   EXPECT_EQ(StoryLog::count("LEVEL2_YELLOW_FISH_PUT") + StoryLog::count("LEVEL2_VIOLET_FISH_PUT") +
@@ -230,6 +231,8 @@ TEST_P(LockOrder, TheLockTurnsOnlyWhenTheFourthFishIsInThenTheDoorLeadsOut) {
   EXPECT_TRUE(door->LockTurned());
   EXPECT_NEAR(std::fmod(lock->localRotation() + 360, 360), 0, 0.5f);
   EXPECT_TRUE(doorTouch->isEnabled);
+  h.frames(1);
+  EXPECT_TRUE(find("Level2/TowerDoorView/DoorRim")->activeSelf());
 
   ASSERT_TRUE(tap("Level2/TowerDoorView/DoorTouch"));
   h.seconds(0.5f);
@@ -333,6 +336,11 @@ TEST_F(Level2Test, TheMarketClosesAfterItsSecondFishWhateverTheOrder) {
   ASSERT_TRUE(tap("Level2/MarketView/YellowFishItem"));
   h.frames(1);
   EXPECT_FALSE(market->isEnabled);
+  // Back in the street the stall's warm rim is gone: it leads nowhere now.
+  Leave();
+  h.frames(2);
+  EXPECT_FALSE(find("Level2/LandView/MarketRim")->activeSelf());
+  EXPECT_TRUE(find("Level2/LandView/TowerRim")->activeSelf());
 }
 
 TEST_F(Level2Test, TheBalconyClosesOnceItsKeyAndHammerHeadAreTaken) {
