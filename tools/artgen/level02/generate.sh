@@ -8,3 +8,4 @@ python3 gen_views.py
 for v in LandView TowerDoorView MarketView MailView HangingMonkeyView BalconyLadderView BalconyView FloorLidView; do
   python3 ../../art/svg_bleed.py ../../../assets/pictures/Level2/$v/Background.svg
 done
+python3 edges.py
