@@ -5,6 +5,7 @@
 
 #include "engine/hud/canvas.h"
 #include "engine/render/render_context.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -101,7 +102,15 @@ float HudImage::rasterScale() const {
   HudPlacement p;
   const Canvas* canvas = nullptr;
   if (!hudPlacement(object(), p, &canvas)) return 1;
-  return canvas->scaleFactor() * std::max(1.0f, std::fabs(object().lossyScale().x));
+  const float s = canvas->scaleFactor();
+  auto natural = pictureNaturalSize(picture);
+  if (!natural || natural->x <= 0 || natural->y <= 0) return s * std::max(1.0f, std::fabs(object().lossyScale().x));
+  // The size the picture is drawn at on screen, so it is copied pixel for pixel.
+  Vec2 o = p.toCanvas.apply({0, 0});
+  float ax = (p.toCanvas.apply({1, 0}) - o).length(), ay = (p.toCanvas.apply({0, 1}) - o).length();
+  float kx = p.size.x / natural->x, ky = p.size.y / natural->y;
+  float k = preserveAspect ? std::min(kx, ky) * std::max(ax, ay) : std::max(kx * ax, ky * ay);
+  return std::max(0.01f, k * s);
 }
 
 TextStyle HudText::style(float pixelScale) const {

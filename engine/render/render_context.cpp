@@ -1,5 +1,8 @@
 #include "engine/render/render_context.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 void RenderContext::drawQuad(TextureRef texture, const Vec2 corners[4], Color tint, bool flipX, bool flipY) {
@@ -13,11 +16,27 @@ void RenderContext::drawQuad(TextureRef texture, const Vec2 corners[4], Color ti
 }
 
 void RenderContext::fillRect(Rect r, Color color) {
-  fillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, color);
+  std::vector<Vertex> v = {{{r.x, r.y}, color, {0, 0}},
+                           {{r.x + r.w, r.y}, color, {0, 0}},
+                           {{r.x + r.w, r.y + r.h}, color, {0, 0}},
+                           {{r.x, r.y + r.h}, color, {0, 0}}};
+  drawTriangles({}, v, {0, 1, 2, 0, 2, 3});
 }
 
 void RenderContext::fillPolygon(const std::vector<Vec2>& pts, Color color) {
   if (pts.size() < 3) return;
+  // An upright rectangle is a fill (far cheaper than triangles); sides snapped to whole pixels, as the
+  // triangle fill covers pixels whose centres are inside.
+  if (pts.size() == 4) {
+    bool upright = (pts[0].y == pts[1].y && pts[2].y == pts[3].y && pts[0].x == pts[3].x && pts[1].x == pts[2].x) ||
+                   (pts[0].x == pts[1].x && pts[2].x == pts[3].x && pts[0].y == pts[3].y && pts[1].y == pts[2].y);
+    if (upright) {
+      float x0 = std::round(std::min(pts[0].x, pts[2].x)), x1 = std::round(std::max(pts[0].x, pts[2].x));
+      float y0 = std::round(std::min(pts[0].y, pts[2].y)), y1 = std::round(std::max(pts[0].y, pts[2].y));
+      if (x1 > x0 && y1 > y0) fillRect({x0, y0, x1 - x0, y1 - y0}, color);
+      return;
+    }
+  }
   // Ear clipping handles the concave outlines the scenes use.
   std::vector<int> idx(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) idx[i] = static_cast<int>(i);

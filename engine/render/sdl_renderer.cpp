@@ -348,6 +348,20 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& q
       return;
     }
   }
+  // An upright rectangle in one colour (a dimming layer, a mesh's box) is a fill, far cheaper than triangles.
+  if (!tex && q.size() == 4 && indices == kQuad) {
+    auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    bool evenTint = same(q[0].color, q[1].color) && same(q[0].color, q[2].color) && same(q[0].color, q[3].color);
+    bool upright = (q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+                    q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x) ||
+                   (q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
+                    q[0].position.y == q[3].position.y && q[1].position.y == q[2].position.y);
+    if (evenTint && upright) {
+      // Snapped to whole pixels as the triangle fill covers them (pixel centres inside the shape).
+      fillRect({std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0)}, q[0].color);
+      return;
+    }
+  }
   c.kind = Kind::Geometry;
   c.clipExact = false;
   c.blend = SDL_BLENDMODE_BLEND;
@@ -386,7 +400,7 @@ void SdlRenderer::run(const Command& c) {
       if (c.kind == Kind::Copy)
         SDL_RenderCopy(sdl_, t, nullptr, &c.rect);
       else if (c.angle == 0 && c.flip == 0)
-        SDL_RenderCopyF(sdl_, t, nullptr, &c.frect);
+        copyScaled(t, c.frect);
       else
         SDL_RenderCopyExF(sdl_, t, nullptr, &c.frect, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
       break;
@@ -400,6 +414,29 @@ void SdlRenderer::run(const Command& c) {
                          static_cast<int>(c.indices.size()));
       break;
   }
+}
+
+void SdlRenderer::copyScaled(SDL_Texture* t, const SDL_FRect& dst) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  const float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  if (dst.x >= 0 && dst.y >= 0 && x1 <= screenW_ && y1 <= screenH_) {
+    SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+    return;
+  }
+  // Partly off screen: only the texels that show are stretched, not the whole picture (SDL's software
+  // path stretches a clipped copy into a temporary surface of its full size).
+  const float kx = tw / dst.w, ky = th / dst.h;  // texels per pixel
+  const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
+  const float vx1 = std::min(x1, static_cast<float>(screenW_)), vy1 = std::min(y1, static_cast<float>(screenH_));
+  if (vx0 >= vx1 || vy0 >= vy1) return;
+  SDL_Rect src;
+  src.x = std::clamp(static_cast<int>(std::floor((vx0 - dst.x) * kx)), 0, tw - 1);
+  src.y = std::clamp(static_cast<int>(std::floor((vy0 - dst.y) * ky)), 0, th - 1);
+  src.w = std::clamp(static_cast<int>(std::ceil((vx1 - dst.x) * kx)), src.x + 1, tw) - src.x;
+  src.h = std::clamp(static_cast<int>(std::ceil((vy1 - dst.y) * ky)), src.y + 1, th) - src.y;
+  SDL_FRect part{dst.x + src.x / kx, dst.y + src.y / ky, src.w / kx, src.h / ky};
+  SDL_RenderCopyF(sdl_, t, &src, &part);
 }
 
 std::vector<SDL_Rect> SdlRenderer::changedAreas(const std::vector<Command>& cmds) const {

@@ -116,6 +116,7 @@ class SdlRenderer : public RenderContext {
   // Carries out the commands: all of them, or only where they differ from the last frame's.
   void execute(const std::vector<Command>& cmds, bool full);
   void run(const Command& c);
+  void copyScaled(SDL_Texture* texture, const SDL_FRect& dst);
   std::vector<SDL_Rect> changedAreas(const std::vector<Command>& cmds) const;
   std::vector<Command> recordFrame(World& world);
   void evictUnused();
