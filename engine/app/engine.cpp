@@ -78,6 +78,7 @@ Engine::~Engine() {
   audio_.reset();
   haptics_.reset();
   if (sdlStarted_) SDL_Quit();
+  if (diskCacheSet_) PictureCache::setDiskCache(std::nullopt);
 }
 
 Engine* Engine::current() { return gCurrent; }
@@ -129,6 +130,7 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   renderer_->setWaitForPictures(display_->headless());
   renderer_->setCheckRedraw(options.checkRedraw);
   // Rasters are kept between runs beside the data (a given data folder keeps its own).
+  diskCacheSet_ = true;
   PictureCache::setDiskCache(options.dataDir ? *options.dataDir / "cache" / "pictures"
                                              : cacheRoot() / "pictures");
 

@@ -104,6 +104,7 @@ class Engine {
   std::map<int, std::function<void(float)>> frameSteps_;
   int nextFrameStep_ = 1;
   bool sceneLoaded_ = false;
+  bool diskCacheSet_ = false;
   bool quitRequested_ = false;
   bool sdlStarted_ = false;
 };

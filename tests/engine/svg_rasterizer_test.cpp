@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,3 +137,73 @@ TEST(PictureCache, MissingAndBrokenPicturesLogOnceAndCarryOn) {
     EXPECT_TRUE(cache.get("media/squares", 1)) << "other pictures still load";
   }
 }
+
+namespace {
+
+// Rasters kept on disk between runs: a later cache reads the same pixels back; an entry that is damaged
+// (cut short, bytes changed) is ignored and drawn again; a changed document never reads an old raster.
+TEST(PictureCache, DiskEntriesAreReusedAndDamagedOnesRebuilt) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("mirthwood-raster-cache-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "pictures");
+  auto writeSvg = [&](const char* fill) {
+    std::ofstream(root / "pictures" / "box.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill=")" << fill
+        << R"("/></svg>)";
+  };
+  writeSvg("#ff0000");
+  std::vector<fs::path> saved = eng::Resources::roots();
+  eng::Resources::setRoots({root});
+  eng::PictureCache::setDiskCache(root / "cache");
+  auto entries = [&] {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(root / "cache")) out.push_back(e.path());
+    return out;
+  };
+
+  std::vector<std::uint8_t> first;
+  {
+    eng::PictureCache cache;
+    auto pic = cache.get("box", 2);
+    ASSERT_TRUE(pic);
+    first = pic->image.pixels;
+  }
+  ASSERT_EQ(entries().size(), 1u);
+  const fs::path entry = entries()[0];
+  const auto size = fs::file_size(entry);
+  {
+    eng::PictureCache cache;
+    auto pic = cache.get("box", 2);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->image.pixels, first) << "read back as drawn";
+  }
+  for (int damage = 0; damage < 2; ++damage) {
+    SCOPED_TRACE(damage ? "bytes changed" : "cut short");
+    if (damage == 0) {
+      fs::resize_file(entry, size - 100);
+    } else {
+      std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(static_cast<std::streamoff>(size) - 50);
+      f.put('\x7f');
+    }
+    eng::PictureCache cache;
+    auto pic = cache.get("box", 2);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->image.pixels, first);
+    EXPECT_EQ(fs::file_size(entry), size) << "the entry is written again";
+  }
+  writeSvg("#00ff00");
+  {
+    eng::PictureCache cache;
+    auto pic = cache.get("box", 2);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->image.pixel(5, 5), (eng::Rgba8{0, 255, 0, 255})) << "a changed picture is drawn anew";
+  }
+  EXPECT_EQ(entries().size(), 2u);
+  eng::PictureCache::setDiskCache(std::nullopt);
+  eng::Resources::setRoots(saved);
+  fs::remove_all(root);
+}
+
+}  // namespace
