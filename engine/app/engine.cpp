@@ -54,10 +54,10 @@ void registerEngineClasses(ClassRegistry& r) {
 
 Engine::Engine() : world_(std::make_unique<World>()) {
 #ifdef __GLIBC__
-  // Rasters and textures are megabytes each: with a fixed threshold they always come from the system
-  // and go back to it when freed, so leaving a level gives its memory back instead of leaving holes
-  // in the heap (glibc otherwise raises the threshold after the first such free).
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  // Picture workers would each get a heap of their own, every one holding the megabytes of the rasters
+  // it drew; two heaps keep the memory a level leaves reusable. (A low mmap threshold returns even more,
+  // but doubles the start's cost in page faults.)
+  mallopt(M_ARENA_MAX, 2);
 #endif
   world_->setRegistry(&registry_);
   registerEngineClasses(registry_);
@@ -164,6 +164,10 @@ bool Engine::frame(float dt) {
     // The level left gives its pictures back; the new one's on screen are drawn now, on all cores, and
     // the rest on worker threads. Frames nobody looks at draw their pictures only when looked at.
     renderer_->releaseUnusedPictures(*world_);
+#ifdef __GLIBC__
+    // What the level left freed goes back to the system, not kept for the heap.
+    malloc_trim(0);
+#endif
     if (draw) renderer_->prefetch(*world_);
   }
   if (!draw) {

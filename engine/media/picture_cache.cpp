@@ -9,6 +9,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -118,6 +122,12 @@ void writeEntry(const std::filesystem::path& file, const std::string& id, const 
   if (ec) std::filesystem::remove(temp, ec);
 }
 
+void trimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -127,7 +137,33 @@ PictureCache::~PictureCache() {
     queue_.clear();
   }
   queued_.notify_all();
+  writeQueued_.notify_all();
   for (auto& t : workers_) t.join();
+  if (writer_.joinable()) writer_.join();
+}
+
+void PictureCache::queueWrite(PendingWrite write, const Key& key) {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) return;
+  writes_.push_back({std::move(write), it->second});
+  if (!writer_.joinable()) writer_ = std::thread([this] { writeLoop(); });
+  writeQueued_.notify_one();
+}
+
+void PictureCache::writeLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    writeQueued_.wait(lock, [&] { return stopping_ || !writes_.empty(); });
+    if (writes_.empty()) return;  // stopping, and everything drawn is written
+    auto [write, pic] = std::move(writes_.front());
+    writes_.pop_front();
+    lock.unlock();
+    std::error_code ec;
+    std::filesystem::create_directories(write.entry.parent_path(), ec);
+    writeEntry(write.entry, write.id, *pic);
+    pic.reset();  // the raster may be the last copy left
+    lock.lock();
+  }
 }
 
 void PictureCache::setDiskCache(std::optional<std::filesystem::path> folder) { diskFolder() = std::move(folder); }
@@ -148,7 +184,7 @@ bool PictureCache::exists(std::string_view picturePath) {
   return Resources::find(resourcePath(picturePath), {".svg"}).has_value();
 }
 
-SvgResult PictureCache::draw(const Key& key, const std::filesystem::path& file) {
+SvgResult PictureCache::draw(const Key& key, const std::filesystem::path& file, std::optional<PendingWrite>* deferred) {
   const float scale = static_cast<float>(key.second) / 1000.0f;
   const auto& folder = diskFolder();
   if (!folder) return SvgRasterizer::rasterizeFile(file, scale);
@@ -166,8 +202,12 @@ SvgResult PictureCache::draw(const Key& key, const std::filesystem::path& file) 
   }
   r = SvgRasterizer::rasterize(*svg, scale);
   if (r.picture) {
-    std::filesystem::create_directories(*folder, ec);
-    writeEntry(entry, id, *r.picture);
+    if (deferred) {
+      *deferred = PendingWrite{entry, id};
+    } else {
+      std::filesystem::create_directories(*folder, ec);
+      writeEntry(entry, id, *r.picture);
+    }
   }
   return r;
 }
@@ -258,11 +298,13 @@ std::shared_ptr<const Picture> PictureCache::get(std::string_view picturePath, f
   }
   if (!file) file = locate(path);
   if (!file) return nullptr;
-  SvgResult r = draw(key, *file);
+  std::optional<PendingWrite> write;
+  SvgResult r = draw(key, *file, &write);
   std::shared_ptr<const Picture> pic;
   {
     std::lock_guard lock(mutex_);
     store(key, std::move(r));
+    if (write) queueWrite(std::move(*write), key);
     if (auto it = pictures_.find(key); it != pictures_.end()) pic = it->second;
   }
   flushLogs();
@@ -294,9 +336,10 @@ void PictureCache::prefetch(const std::vector<std::pair<std::string, float>>& pi
     return std::filesystem::file_size(a.file, ec) > std::filesystem::file_size(b.file, ec);
   });
   std::vector<SvgResult> results(jobs.size());
+  std::vector<std::optional<PendingWrite>> writes(jobs.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) results[i] = draw(jobs[i].key, jobs[i].file);
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) results[i] = draw(jobs[i].key, jobs[i].file, &writes[i]);
   };
   unsigned n = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(jobs.size())));
   std::vector<std::thread> threads;
@@ -313,11 +356,15 @@ void PictureCache::prefetch(const std::vector<std::pair<std::string, float>>& pi
   for (auto& t : threads) t.join();
   {
     std::lock_guard lock(mutex_);
-    for (size_t i = 0; i < jobs.size(); ++i) store(jobs[i].key, std::move(results[i]));
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      store(jobs[i].key, std::move(results[i]));
+      if (writes[i]) queueWrite(std::move(*writes[i]), jobs[i].key);
+    }
   }
   // Something may be waiting on one of these (drawn here while also queued elsewhere).
   done_.notify_all();
   flushLogs();
+  trimHeap();
 }
 
 void PictureCache::prefetchInBackground(const std::vector<std::pair<std::string, float>>& pictures) {
@@ -378,6 +425,12 @@ void PictureCache::work() {
       store(job.key, std::move(r));
     running_.erase(job.key);
     done_.notify_all();
+    if (queue_.empty() && running_.empty()) {
+      // The batch is drawn: the memory its drawing used goes back to the system, not kept for the heap.
+      lock.unlock();
+      trimHeap();
+      lock.lock();
+    }
   }
 }
 

@@ -70,8 +70,17 @@ class PictureCache {
     Key key;
     std::filesystem::path file;
   };
-  // The raster from the disk cache, or drawn (and then stored there). Safe on any thread.
-  static SvgResult draw(const Key& key, const std::filesystem::path& file);
+  // A raster to be written to the disk cache.
+  struct PendingWrite {
+    std::filesystem::path entry;
+    std::string id;
+  };
+  // The raster from the disk cache, or drawn and then stored there (or, given `deferred`, left for the
+  // caller to hand to the writer thread). Safe on any thread.
+  static SvgResult draw(const Key& key, const std::filesystem::path& file, std::optional<PendingWrite>* deferred = nullptr);
+  // Writes on a thread of its own, so a frame waiting for its pictures never waits for the disk.
+  void queueWrite(PendingWrite write, const Key& key);  // with mutex_ held, after store()
+  void writeLoop();
   // Finds the file for `key`, or records and logs the failure. Main thread.
   std::optional<std::filesystem::path> locate(const std::string& path);
   void store(const Key& key, SvgResult result);  // with mutex_ held
@@ -88,6 +97,9 @@ class PictureCache {
   std::map<Key, std::filesystem::path> onDisk_;  // drawn in the background into the disk cache
   std::vector<std::string> logs_;
   std::vector<std::thread> workers_;
+  std::deque<std::pair<PendingWrite, std::shared_ptr<const Picture>>> writes_;
+  std::condition_variable writeQueued_;
+  std::thread writer_;
   bool stopping_ = false;
 };
 

@@ -187,10 +187,12 @@ TEST(PictureCache, DiskEntriesAreReusedAndDamagedOnesRebuilt) {
       f.seekp(static_cast<std::streamoff>(size) - 50);
       f.put('\x7f');
     }
-    eng::PictureCache cache;
-    auto pic = cache.get("box", 2);
-    ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->image.pixels, first);
+    {
+      eng::PictureCache cache;
+      auto pic = cache.get("box", 2);
+      ASSERT_TRUE(pic);
+      EXPECT_EQ(pic->image.pixels, first);
+    }  // entries are written on a thread of the cache's; it finishes them as it goes
     EXPECT_EQ(fs::file_size(entry), size) << "the entry is written again";
   }
   writeSvg("#00ff00");
