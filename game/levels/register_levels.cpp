@@ -3,6 +3,7 @@
 #include "game/levels/level01/register_level01.h"
 #include "game/levels/level02/register_level02.h"
 #include "game/levels/level03/register_level03.h"
+#include "game/levels/level04/register_level04.h"
 #include "game/levels/level09/register_level09.h"
 
 namespace mw {
@@ -12,6 +13,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel1Classes(registry);
   RegisterLevel2Classes(registry);
   RegisterLevel3Classes(registry);
+  RegisterLevel4Classes(registry);
   RegisterLevel9Classes(registry);
 }
 
