@@ -140,6 +140,18 @@ bool ScriptRunner::start(const ScriptAction& a) {
       from = point(a.args[0], a.line);
       to = from ? point(a.args[1], a.line) : std::nullopt;
       number(a.args[2], seconds);
+    } else if (a.args.size() == 4) {
+      // An offset in world units, so the same line slides a control as far on every screen shape.
+      from = point(a.args[0], a.line);
+      const Camera* cam = Camera::main(engine_.world());
+      if (from && cam) {
+        float dx = 0, dy = 0;
+        number(a.args[1], dx);
+        number(a.args[2], dy);
+        Vec3 w = cam->screenToWorld(*from);
+        to = cam->worldToScreen({w.x + dx, w.y + dy, w.z});
+      }
+      number(a.args[3], seconds);
     } else {
       float v[5];
       for (int i = 0; i < 5; ++i) number(a.args[static_cast<size_t>(i)], v[i]);

@@ -8,6 +8,7 @@
 //   tap @Level/Views/Car/Door         tap at an object: its collider's centre, or its HUD rectangle's centre
 //   drag 100 200 400 200 0.5          press, move over 0.5 s, release
 //   drag @Slider/Knob @Slider/End 0.5 the same between two objects
+//   drag @Slider/Knob -4 0 0.5        from an object by an offset in world units (x right, y up)
 //   turn @Dial 90 1                   drag around the object's centre by 90 degrees (counter-clockwise) in 1 s
 //   back                              the back key
 //   screenshot out/shot.png           write the screen as PNG

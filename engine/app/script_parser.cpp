@@ -78,9 +78,11 @@ std::optional<std::vector<ScriptAction>> parseScript(const std::string& text, co
     }
     if (a.verb == "drag") {
       bool ok = (a.args.size() == 3 && isPoint(0) && isPoint(1) && seconds(a.args[2])) ||
+                (a.args.size() == 4 && isPoint(0) && within(a.args[1], -L::kMaxCoordinate, L::kMaxCoordinate) &&
+                 within(a.args[2], -L::kMaxCoordinate, L::kMaxCoordinate) && seconds(a.args[3])) ||
                 (a.args.size() == 5 && coordinate(a.args[0]) && coordinate(a.args[1]) && coordinate(a.args[2]) &&
                  coordinate(a.args[3]) && seconds(a.args[4]));
-      if (!ok) return bad("'drag' needs X1 Y1 X2 Y2 SECONDS or @from @to SECONDS, within the limits");
+      if (!ok) return bad("'drag' needs X1 Y1 X2 Y2 SECONDS, @from @to SECONDS or @from DX DY SECONDS, within the limits");
     }
     if (a.verb == "turn" && !(isPoint(0) && within(a.args[1], -L::kMaxDegrees, L::kMaxDegrees) && seconds(a.args[2])))
       return bad("'turn' needs @path DEGREES SECONDS, within the limits");

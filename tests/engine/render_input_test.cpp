@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/script.h"
 #include "engine/hud/graphics.h"
 #include "engine/input/collider.h"
 #include "engine/media/image.h"
@@ -191,4 +192,17 @@ TEST(RendererTest, MirroredQuadsCutByTheScreenEdgesDrawMirrored) {
       EXPECT_TRUE(u < 0.5f ? red : blue) << "x " << x << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
     }
   }
+TEST_F(RenderInputTest, AScriptDragsFromAnObjectByAnOffsetInWorldUnits) {
+  eng::ScriptRunner script(h.engine());
+  std::string error;
+  ASSERT_TRUE(script.load("drag @Front -1 0.5 0.2\n", "offset.script", error)) << error;
+  EXPECT_FALSE(script.load("drag @Front -1 0.2\n", "bad.script", error)) << "an offset needs both axes";
+  ASSERT_TRUE(script.load("drag @Front -1 0.5 0.2\n", "offset.script", error)) << error;
+  for (int i = 0; i < 30 && script.beforeFrame(1 / 60.0f); ++i) h.frames(1);
+  EXPECT_FALSE(script.failure()) << *script.failure();
+  // Front sits at (2, 0), 100 pixels a unit: one unit left and half a unit up is pixel (740, 310).
+  eng::Vec2 end = h.world().input().pointerPosition();
+  EXPECT_NEAR(end.x, 740, 0.5f);
+  EXPECT_NEAR(end.y, 310, 0.5f);
+  EXPECT_EQ(probe("Front")->downs, 1);
 }

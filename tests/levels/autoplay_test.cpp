@@ -39,7 +39,7 @@ TEST_P(Autoplay, CompletesTheLevelFromAFreshDataFolder) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay, ::testing::Values(1, 2, 3, 9), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay, ::testing::Values(1, 2, 3, 4, 9), [](const auto& info) {
   return "Level" + std::to_string(info.param);
 });
 

@@ -3,7 +3,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/audio/sounds.h"
-#include "game/levels/level03/lift_lock_view.h"
 #include "game/scene/motion_input.h"
 #include "game/scene/utils.h"
 

@@ -1,5 +1,5 @@
-// One key of the lift door's keypad. A digit stays pressed once used, until the reset key clears the
-// keypad; the enter and reset keys spring back when released.
+// One key of a door keypad (the tower lift's, the hospital corridor's). A digit stays pressed once used,
+// until the reset key clears the keypad; the enter and reset keys spring back when released.
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
@@ -7,15 +7,14 @@
 
 namespace mw {
 
-class LiftLockView;
-
 class KeypadNumber : public eng::Component, public IPuzzlePart {
  public:
   enum class KeyType { Zero = 0, One, Two, Three, Four, Five, Six, Seven, Eight, Nine, Enter = 10, Restart = 11 };
 
   KeyType type = KeyType::Zero;
   eng::Object* downState = nullptr;
-  LiftLockView* main = nullptr;
+  // The keypad's lock, told of every key that goes down.
+  Puzzle* main = nullptr;
 
   static void describe(eng::Fields& f) {
     f.field("type", &KeypadNumber::type).field("downState", &KeypadNumber::downState);

@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/scene/object.h"
-#include "engine/scene/world.h"
 #include "game/audio/sounds.h"
-#include "game/scene/motion_input.h"
-#include "game/scene/utils.h"
+#include "game/levels/level03/keypad_number.h"
 
 namespace mw {
-
-bool DoorKeypadKey::IsDown() const { return downState && downState->activeSelf(); }
-
-void DoorKeypadKey::Press(bool flag) { Utils::Show(downState, flag); }
-
-void DoorKeypadKey::onTouchDown() {
-  if (IsDown() || LevelPointerOverHud(world())) return;
-  Press(true);
-  if (main) main->OnUpdate(this);
-  Sounds::Play("Click", 1, false);
-}
-
-void DoorKeypadKey::onTouchUp() {
-  if (type == KeyType::Enter || type == KeyType::Restart) Press(false);
-}
 
 void DoorLockView::describe(eng::Fields& f) {
   Puzzle::describe(f);
@@ -32,7 +14,7 @@ void DoorLockView::describe(eng::Fields& f) {
 
 void DoorLockView::Init() {
   Puzzle::Init();
-  for (DoorKeypadKey* k : keys)
+  for (KeypadNumber* k : keys)
     if (k) k->main = this;
   Reset();
 }
@@ -43,11 +25,11 @@ void DoorLockView::HandleViewEvent(EventManager::ViewEventType type, View* view,
 }
 
 void DoorLockView::OnUpdate(IPuzzlePart* puzzlePart) {
-  auto* key = dynamic_cast<DoorKeypadKey*>(puzzlePart);
+  auto* key = dynamic_cast<KeypadNumber*>(puzzlePart);
   if (!key || isComplete) return;
-  if (key->type == DoorKeypadKey::KeyType::Restart) {
+  if (key->type == KeypadNumber::KeyType::Restart) {
     Reset();
-  } else if (key->type == DoorKeypadKey::KeyType::Enter) {
+  } else if (key->type == KeypadNumber::KeyType::Enter) {
     Check();
   } else if (currentKeyIndex < CODE_LENGTH) {
     currentCombination[static_cast<size_t>(currentKeyIndex)] = static_cast<int>(key->type);
@@ -66,18 +48,18 @@ void DoorLockView::Check() {
 void DoorLockView::Reset() {
   currentCombination = {};
   currentKeyIndex = 0;
-  for (DoorKeypadKey* k : keys)
-    if (k) k->Press(false);
+  for (KeypadNumber* k : keys)
+    if (k) k->ShowDown(false);
 }
 
 void DoorLockView::SkipPuzzle() {
   Puzzle::SkipPuzzle();
   Reset();
-  for (DoorKeypadKey* k : keys) {
+  for (KeypadNumber* k : keys) {
     if (!k || !k->IsDigit()) continue;
     int digit = static_cast<int>(k->type);
     if (std::find(correctCombination.begin(), correctCombination.end(), digit) != correctCombination.end())
-      k->Press(true);
+      k->ShowDown(true);
   }
   currentCombination = correctCombination;
   currentKeyIndex = CODE_LENGTH;

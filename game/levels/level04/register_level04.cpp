@@ -17,7 +17,6 @@ void RegisterLevel4Classes(eng::ClassRegistry& r) {
   r.add<KeyHoleView>("KeyHoleView");
   r.add<CorridorView>("CorridorView");
   r.add<DoorLockView>("DoorLockView");
-  r.add<DoorKeypadKey>("DoorKeypadKey");
   r.add<CoconutView>("CoconutView");
   r.add<MirrorView>("MirrorView");
   r.add<MaskCamera>("MaskCamera");

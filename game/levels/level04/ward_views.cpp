@@ -37,13 +37,16 @@ void BedsView::describe(eng::Fields& f) {
 
 void BedsView::Init() {
   View::Init();
+  rope_ = eng::Weak<eng::Object>(ropeTarget);
+  sound_ = eng::Weak<eng::Object>(soundTarget);
+  ropeTarget = soundTarget = nullptr;
   BringForward(false);
 }
 
 void BedsView::BringForward(bool rope) {
   // Both lie over the sling stand: the rope's target takes the tap only while the rope is chosen.
-  SetLocalZ(ropeTarget, rope ? FRONT_Z : 0);
-  SetLocalZ(soundTarget, rope ? 0 : FRONT_Z);
+  SetLocalZ(rope_.get(), rope ? FRONT_Z : 0);
+  SetLocalZ(sound_.get(), rope ? 0 : FRONT_Z);
 }
 
 void BedsView::HandleInventoryEvent(IE type, InventoryItem* item) {
@@ -191,9 +194,12 @@ void CalendarView::describe(eng::Fields& f) {
 
 void CalendarView::Init() {
   View::Init();
+  map_ = map;
+  sheet_ = calendarSlider;
+  map = calendarSlider = nullptr;
   if (Level::instance && Level::instance->IsMapPieceCollected()) {
     EnableHint(false);
-    if (calendarSlider) calendarSlider->hasHint = false;
+    if (BaseComponent* sheet = sheet_.get()) sheet->hasHint = false;
   }
 }
 
@@ -204,9 +210,9 @@ void CalendarView::Open(int source) {
 
 void CalendarView::ReceiveComponentEvent(BaseComponent* component, CE evt, const Value& value) {
   View::ReceiveComponentEvent(component, evt, value);
-  if (!component || component != calendarSlider || evt != CE::Snap || component->progress < 1) return;
-  calendarSlider = nullptr;
-  if (map && !(Level::instance && Level::instance->IsMapPieceCollected())) map->Enable(true);
+  if (!component || component != sheet_.get() || evt != CE::Snap || component->progress < 1) return;
+  BaseComponent* piece = map_.get();
+  if (piece && !(Level::instance && Level::instance->IsMapPieceCollected())) piece->Enable(true);
 }
 
 // ------------------------------------------------------------------------------------------------- mirror

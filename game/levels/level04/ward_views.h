@@ -10,6 +10,7 @@
 #include "engine/media/image.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/weak.h"
 #include "game/scene/view.h"
 
 namespace eng {
@@ -50,6 +51,9 @@ class BedsView : public View {
 
  private:
   void BringForward(bool rope);
+  // The rope's target goes once the rope is tied: weak hold of both.
+  eng::Weak<eng::Object> rope_;
+  eng::Weak<eng::Object> sound_;
   bool cover1Removed_ = false;
 };
 
@@ -145,6 +149,11 @@ class CalendarView : public View {
   void Open(int source = 0) override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
+
+ private:
+  // The piece is gone at once when it is already on the map; the sheet goes when slid off.
+  eng::Weak<BaseComponent> map_;
+  eng::Weak<BaseComponent> sheet_;
 };
 
 // The mist on the mirror as a picture of its own: wiping with the soaked cloth cuts soft holes in it,

@@ -109,7 +109,9 @@ def leg_picture(w, h):
     b += p(f'M{cx+w*0.2} {cy-26} L{cx+w*0.44} {cy-24} Q{cx+w*0.49} {cy-30} {cx+w*0.49} {cy-54} L{cx+w*0.49} {cy+22} L{cx+w*0.2} {cy+24} Z', C['white'], 4)
     b += line(f'M{cx+w*0.26} {cy-24} V{cy+22} M{cx+w*0.33} {cy-24} V{cy+22}', C['stoneShade'], 2, 0.7)
     b += ell(cx + w * 0.47, cy - 58, 14, 10, C['skin2'], 3)
-    return b
+    # drawn raised, as it hangs in a whole sling; the scene turns it down onto the bed until it is lifted
+    return f'  <g transform="rotate(-16 {cx} {cy})">\n{b}  </g>\n'
+
 
 # ---------------------------------------------------------------- shared furniture
 def monitor(x, y, w, h, screen_col='#1C3A36', waves=True):
