@@ -192,6 +192,8 @@ TEST(RendererTest, MirroredQuadsCutByTheScreenEdgesDrawMirrored) {
       EXPECT_TRUE(u < 0.5f ? red : blue) << "x " << x << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
     }
   }
+}
+
 TEST_F(RenderInputTest, AScriptDragsFromAnObjectByAnOffsetInWorldUnits) {
   eng::ScriptRunner script(h.engine());
   std::string error;

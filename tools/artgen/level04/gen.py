@@ -47,6 +47,9 @@ def nurse_sitting(s=1.0, expression=1):
     b += p('M150 200 Q215 215 220 320 L170 320 Z', C['cloudShade'], 0)
     b += p('M40 320 Q40 200 130 190 Q220 200 220 320 Z', 'none', 4)
     b += p('M110 196 L130 240 L150 196', 'none', 3)
+    # arms: the left one rests on the desk, the right one reaches for what lies at her right hand
+    b += line('M62 226 Q36 270 52 318', INK, 30) + line('M62 226 Q36 270 52 318', C['white'], 22)
+    b += line('M198 226 Q226 238 244 234', INK, 30) + line('M198 226 Q226 238 244 234', C['white'], 22)
     b += rect(88, 250, 30, 34, C['red'], 3, 4)                                           # pocket badge
     b += ell(130, 120, 78, 80, C['skin1'], 4)                                            # head
     b += p('M54 118 Q52 38 130 36 Q208 38 206 118 Q196 80 130 76 Q64 80 54 118 Z', C['hairBrown'], 4)
