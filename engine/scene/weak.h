@@ -21,6 +21,8 @@ class Weak {
     }
   }
   T* get() const { return token_.expired() ? nullptr : ptr_; }
+  // It had a target, and that target has been freed.
+  bool lost() const { return ptr_ != nullptr && token_.expired(); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

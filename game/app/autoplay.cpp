@@ -99,7 +99,7 @@ bool Autoplay::dragControl(eng::Object& target) {
     float far = -1;
     for (auto& w : d->Lines())
       if (Line* l = w.get())
-        for (eng::Object* p : {l->p0, l->p1})
+        for (eng::Object* p : {l->p0.get(), l->p1.get()})
           if (p && eng::Vec3::distance(p->position(), target.position()) > far) {
             far = eng::Vec3::distance(p->position(), target.position());
             best = p->position();

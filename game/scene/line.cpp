@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/object.h"
+#include "game/scene/scene_ref.h"
 
 namespace mw {
 namespace {
@@ -11,12 +12,14 @@ float SqrLength(eng::Vec3 v) { return Dot(v, v); }
 }  // namespace
 
 void Line::describe(eng::Fields& f) {
-  f.field("p0", &Line::p0).field("p1", &Line::p1).field("isBlocked", &Line::isBlocked);
+  f.required("p0", &Line::p0).required("p1", &Line::p1).field("isBlocked", &Line::isBlocked);
 }
 
 void Line::Init() {
-  points[0] = p0 ? p0->position() : object().position();
-  points[1] = p1 ? p1->position() : object().position();
+  eng::Object* a = Live(p0, *this, "p0");
+  eng::Object* b = Live(p1, *this, "p1");
+  points[0] = a ? a->position() : object().position();
+  points[1] = b ? b->position() : object().position();
 }
 
 eng::Vec3 Line::GetPoint(eng::Vec3 p) const {
@@ -29,10 +32,6 @@ eng::Vec3 Line::GetPoint(eng::Vec3 p) const {
   const float a = SqrLength(projected - s), b = SqrLength(projected - e);
   if (a <= len2 && b <= len2) return projected;
   return a > b ? e : s;
-}
-
-void Line::validate(eng::ValidationReport& report) const {
-  if (!p0 || !p1) report.error(&object(), "Line: both ends (p0, p1) must be set");
 }
 
 }  // namespace mw

@@ -14,8 +14,9 @@ namespace mw {
 
 class Line : public eng::Component {
  public:
-  eng::Object* p0 = nullptr;
-  eng::Object* p1 = nullptr;
+  // The two ends; both required.
+  eng::Weak<eng::Object> p0;
+  eng::Weak<eng::Object> p1;
   // World positions of p0 and p1, taken by Init.
   std::array<eng::Vec3, 2> points{};
   // The dragged object is on or near this rail.
@@ -29,8 +30,6 @@ class Line : public eng::Component {
   void Init();
   // The point of the segment nearest to p.
   eng::Vec3 GetPoint(eng::Vec3 p) const;
-
-  void validate(eng::ValidationReport& report) const override;
 };
 
 }  // namespace mw

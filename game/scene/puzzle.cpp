@@ -2,6 +2,7 @@
 
 #include "engine/input/collider.h"
 #include "engine/scene/object.h"
+#include "game/scene/scene_ref.h"
 #include "game/services/analytics_manager.h"
 
 namespace mw {
@@ -21,8 +22,8 @@ void Puzzle::OnComplete() {
 void Puzzle::SkipPuzzle() { AnalyticsManager::TrackCustomEvent(AnalyticsManager::PuzzleSkippedName(object().name())); }
 
 void Puzzle::EnableObjects(bool flag) {
-  for (eng::Collider* c : objects)
-    if (c) c->setEnabled(flag);
+  for (auto& ref : objects)
+    if (eng::Collider* c = Live(ref, *this, "objects")) c->setEnabled(flag);
 }
 
 }  // namespace mw

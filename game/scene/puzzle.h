@@ -19,7 +19,7 @@ class IPuzzlePart {
 class Puzzle : public View {
  public:
   // Colliders of the movable parts; disabled when the puzzle completes. Entries may be empty.
-  std::vector<eng::Collider*> objects;
+  std::vector<eng::Weak<eng::Collider>> objects;
   bool canSkip = true;
   bool isComplete = false;
 

@@ -1,3 +1,4 @@
+#include "game/scene/scene_ref.h"
 #include "game/scene/touchable.h"
 
 #include <algorithm>
@@ -133,9 +134,9 @@ void Touchable::onTouchDown() {
       DispatchEvent(ComponentEventType::Action);
       break;
     case TouchableType::Button:
-      if (buttonUnpressed) {
-        buttonUnpressed->setActive(false);
-        if (buttonPressed) buttonPressed->setActive(true);
+      if (eng::Object* up = Live(buttonUnpressed, *this, "buttonUnpressed")) {
+        up->setActive(false);
+        if (eng::Object* down = Live(buttonPressed, *this, "buttonPressed")) down->setActive(true);
       }
       GeneralBehaviour();
       DispatchEvent(ComponentEventType::Action);
@@ -150,9 +151,9 @@ void Touchable::onTouchDown() {
 
 void Touchable::onTouchUp() {
   if (touchableType != TouchableType::Button) return;
-  if (buttonUnpressed) {
-    buttonUnpressed->setActive(true);
-    if (buttonPressed) buttonPressed->setActive(false);
+  if (eng::Object* up = Live(buttonUnpressed, *this, "buttonUnpressed")) {
+    up->setActive(true);
+    if (eng::Object* down = Live(buttonPressed, *this, "buttonPressed")) down->setActive(false);
   }
   AnimationComplete();
 }
@@ -205,8 +206,8 @@ void Touchable::AnimationComplete() {
 
 void Touchable::GeneralBehaviour() {
   if (!soundId.empty()) Sounds::Play(soundId, soundVolume, true);
-  if (targetObject) targetObject->setActive(activateTargetObject);
-  if (targetScript) targetScript->Enable(enableTargetScript);
+  if (eng::Object* o = Live(targetObject, *this, "targetObject")) o->setActive(activateTargetObject);
+  if (BaseComponent* c = Live(targetScript, *this, "targetScript")) c->Enable(enableTargetScript);
   if (disableAfterAction) Enable(false);
   if (destroyAfterAction) KillClones();
 }

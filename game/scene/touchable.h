@@ -27,13 +27,13 @@ class Touchable : public BaseComponent, public IAnimationParent {
   std::vector<std::string> additionalIds;
   int viewId = 0;
   float soundVolume = 0.8f;
-  eng::Object* targetObject = nullptr;
-  BaseComponent* targetScript = nullptr;
+  eng::Weak<eng::Object> targetObject;
+  eng::Weak<BaseComponent> targetScript;
   bool activateTargetObject = true;
   bool enableTargetScript = true;
   bool removeUsedItem = true;
-  eng::Object* buttonUnpressed = nullptr;
-  eng::Object* buttonPressed = nullptr;
+  eng::Weak<eng::Object> buttonUnpressed;
+  eng::Weak<eng::Object> buttonPressed;
   // The warm rim that marks it as touchable, drawn as its own picture: shown only while a tap can still
   // do something (enabled, and for a way into a view, while that view is open to the player).
   eng::Object* glow = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/app/scale_manager.h"
 #include "game/scene/puzzle.h"
+#include "game/scene/scene_ref.h"
 
 namespace mw {
 
@@ -95,15 +96,16 @@ void View::onDestroy() {
 }
 
 void View::SetScreenshotBackground(const std::shared_ptr<const eng::Image>& texture) {
-  if (!screenshotBackground || !screenshot || !texture) return;
-  screenshot->setImage(texture, {SNAPSHOT_WIDTH, SNAPSHOT_HEIGHT});
-  eng::Object& r = screenshot->object();
+  eng::Sprite* shot = Live(screenshot, *this, "screenshot");
+  if (!screenshotBackground || !shot || !texture) return;
+  shot->setImage(texture, {SNAPSHOT_WIDTH, SNAPSHOT_HEIGHT});
+  eng::Object& r = shot->object();
   const eng::Camera* cam = eng::Camera::main(world());
   float camX = cam ? cam->object().position().x : 0;
   // Depth only orders drawing here, so the renderer keeps the depth the scene gave it.
   float z = r.position().z;
   r.setPosition({camX, 0, z});
-  screenshot->color = {0.5f, 0.5f, 0.5f, 1};
+  shot->color = {0.5f, 0.5f, 0.5f, 1};
   if (ScaleManager::screenType == ScaleManager::RatioType::Narrow) {
     r.setLocalScale({3.62f, 3.62f, 3.62f});
     r.setPosition({camX, -0.76f, z});

@@ -32,7 +32,7 @@ class View : public eng::Component, public IComponentEventReceiver {
   bool closeOnItemDeselect = true;
   bool screenshotBackground = false;
   // When set, the level takes a snapshot of the screen before opening this view.
-  eng::Sprite* screenshot = nullptr;
+  eng::Weak<eng::Sprite> screenshot;
   Level* level = nullptr;
   // Every component under the view (inactive ones included), in hierarchy order; killed ones read null.
   std::vector<eng::Weak<BaseComponent>> components;

@@ -5,17 +5,18 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/levels/level09/candle.h"
+#include "game/scene/scene_ref.h"
 #include "game/scene/utils.h"
 
 namespace mw {
 
 void CandlesView::describe(eng::Fields& f) {
   Puzzle::describe(f);
-  f.field("candles", &CandlesView::candles)
-      .field("brokenCandle", &CandlesView::brokenCandle)
-      .field("wrench", &CandlesView::wrench)
+  f.required("candles", &CandlesView::candles)
+      .required("brokenCandle", &CandlesView::brokenCandle)
+      .required("wrench", &CandlesView::wrench)
       .field("colors", &CandlesView::colors)
-      .field("candleTarget", &CandlesView::candleTarget);
+      .required("candleTarget", &CandlesView::candleTarget);
 }
 
 void CandlesView::Init() {
@@ -64,13 +65,13 @@ void CandlesView::ReceiveComponentEvent(BaseComponent* component, BaseComponent:
 
 void CandlesView::RemoveBrokenCandle() {
   eng::TweenHandle turn;
-  for (eng::Object* o : {brokenCandle, wrench}) {
+  for (eng::Object* o : {brokenCandle.get(), wrench.get()}) {
     if (!o) continue;
     turn = Utils::RotateLocal(o, 120, 1);
     Utils::FadeTo(o, 0, 0.15f).setDelay(1);
   }
   auto enableTarget = [this] {
-    if (candleTarget) candleTarget->Enable(true);
+    if (BaseComponent* t = Live(candleTarget, *this, "candleTarget")) t->Enable(true);
   };
   if (turn.isActive())
     turn.onComplete(enableTarget);
@@ -150,7 +151,7 @@ void CandlesView::SkipPuzzle() {
     // Skipped before the new plug went in: it stands in its socket all the same.
     c->object().setActive(true);
   }
-  for (eng::Object* o : {brokenCandle, wrench})
+  for (eng::Object* o : {brokenCandle.get(), wrench.get()})
     if (o) o->setActive(false);
   for (eng::Object* c : colors)
     if (c) Utils::SetAlpha(*c, 1);

@@ -24,10 +24,10 @@ class CandlesView : public Puzzle {
   static constexpr int LOW_ARC_SLOT = 2;
 
   std::vector<Candle*> candles;
-  eng::Object* brokenCandle = nullptr;
-  eng::Object* wrench = nullptr;
+  eng::Weak<eng::Object> brokenCandle;
+  eng::Weak<eng::Object> wrench;
   std::vector<eng::Object*> colors;
-  BaseComponent* candleTarget = nullptr;
+  eng::Weak<BaseComponent> candleTarget;
   Candle* candle1 = nullptr;
   Candle* candle2 = nullptr;
   // The slot each candle belongs in.

@@ -17,8 +17,8 @@ void MarbleLockView::describe(eng::Fields& f) {
   Puzzle::describe(f);
   f.field("greenRotator", &MarbleLockView::greenRotator)
       .field("blueRotator", &MarbleLockView::blueRotator)
-      .field("slots", &MarbleLockView::slots)
-      .field("marbles", &MarbleLockView::marbles)
+      .required("slots", &MarbleLockView::slots)
+      .required("marbles", &MarbleLockView::marbles)
       .field("rotators", &MarbleLockView::rotators)
       .field("blueTarget", &MarbleLockView::blueTarget)
       .field("greenTarget", &MarbleLockView::greenTarget);

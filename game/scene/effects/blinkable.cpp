@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/audio/sound_hook.h"
+#include "game/scene/scene_ref.h"
 
 namespace mw {
 
@@ -23,11 +24,12 @@ void Blinkable::Activate(bool loopForever, float rate, int repeat) {
 
 void Blinkable::Stop(bool endState) {
   run_.active = false;
-  if (light) light->setActive(endState);
+  if (eng::Object* l = Live(light, *this, "light")) l->setActive(endState);
 }
 
 void Blinkable::validate(eng::ValidationReport& report) const {
-  if (light && (light == &object() || object().isDescendantOf(light)))
+  const eng::Object* l = light.get();
+  if (l && (l == &object() || object().isDescendantOf(l)))
     report.error(&object(), "Blinkable.light: must be another object, not this one or one of its parents");
 }
 
@@ -36,9 +38,9 @@ void Blinkable::update() {
   double now = world().time();
   if (now - run_.lastTime <= repeatRate) return;
   run_.lastTime = now;
-  if (light) {
-    light->setActive(!light->activeSelf());
-    if (!soundId.empty() && light->activeSelf()) PlaySound(soundId, 0.4f, false);
+  if (eng::Object* l = Live(light, *this, "light")) {
+    l->setActive(!l->activeSelf());
+    if (!soundId.empty() && l->activeSelf()) PlaySound(soundId, 0.4f, false);
   }
   if (run_.loop) return;
   if (run_.blinkTimes > blinkMax)

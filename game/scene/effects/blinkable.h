@@ -9,7 +9,7 @@ namespace mw {
 class Blinkable : public eng::Component {
  public:
   std::string soundId;           // played at volume 0.4 each time the light comes on; empty: silent
-  eng::Object* light = nullptr;  // the object switched on and off
+  eng::Weak<eng::Object> light;  // the object switched on and off
   int blinkMax = 0;
   float repeatRate = 0;          // seconds between toggles
 

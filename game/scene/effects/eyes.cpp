@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/scene/effects/effect_tweens.h"
+#include "game/scene/scene_ref.h"
 
 namespace mw {
 
@@ -16,12 +17,12 @@ void Eye::describe(eng::Fields& f) {
 
 // Taken before any start hook, so an Eyes controller starting first already sees the rest position.
 void Eye::awake() {
-  if (iris) startPosition_ = iris->localPosition();
+  if (eng::Object* i = iris.get()) startPosition_ = i->localPosition();
 }
 
 void Eye::onDestroy() {
   // The glance tweens are keyed by the iris, which may outlive this eye; their callbacks must not.
-  if (iris) world().tweens().killTarget(iris);
+  if (eng::Object* i = iris.get()) world().tweens().killTarget(i);
 }
 
 void Eye::Blink(float delay, float speed, float stay) {
@@ -36,34 +37,35 @@ void Eye::Blink(float delay, float speed, float stay) {
 }
 
 void Eye::LookAt(eng::Vec3 pos) {
-  if (busy || !iris) return;
+  eng::Object* i = Live(iris, *this, "iris");
+  if (busy || !i) return;
   busy = true;
   eng::Vec2 d = pos.xy() - startPosition_.xy();
   float len = d.length();
   eng::Vec2 offset = len < 0.00001f ? eng::Vec2{} : d / len * radius;
   eng::Vec3 look = startPosition_ + eng::Vec3(offset, 0);
   eng::Vec3 back{startPosition_.x, startPosition_.y, 1};
-  eng::Sequence s = world().tweens().sequence(iris);
-  s.append(MoveLocal(*iris, look, eyeSpeed).setEase(eng::Ease::InCirc))
+  eng::Sequence s = world().tweens().sequence(i);
+  s.append(MoveLocal(*i, look, eyeSpeed).setEase(eng::Ease::InCirc))
       .appendInterval(lookStayTime)
-      .append(MoveLocal(*iris, back, eyeSpeed / 3).setEase(eng::Ease::InCirc));
+      .append(MoveLocal(*i, back, eyeSpeed / 3).setEase(eng::Ease::InCirc));
   s.onComplete([this] { busy = false; });
 }
 
 void Eye::ResetMe() {
   world().scheduler().cancelAll(this);
   world().tweens().killTarget(&object());
-  if (iris) {
-    world().scheduler().cancelAll(iris);
-    world().tweens().killTarget(iris);
-    iris->setLocalPosition(startPosition_);
+  if (eng::Object* i = Live(iris, *this, "iris")) {
+    world().scheduler().cancelAll(i);
+    world().tweens().killTarget(i);
+    i->setLocalPosition(startPosition_);
   }
   busy = false;
   object().setLocalScale({1, 1, 1});
 }
 
 void Eye::FadeIrisOut() {
-  if (iris) FadeTo(*iris, 0, 0.6f);
+  if (eng::Object* i = Live(iris, *this, "iris")) FadeTo(*i, 0, 0.6f);
 }
 
 void Eyes::describe(eng::Fields& f) {
@@ -82,7 +84,7 @@ void Eyes::start() {
 
 void Eyes::Blink() {
   if (isLive()) {
-    for (Eye* e : {leftEye, rightEye})
+    for (Eye* e : {leftEye.get(), rightEye.get()})
       if (e) e->Blink(0, blinkSpeed, 0.1f);
   }
   if (blink) world().scheduler().invoke(this, "Blink", eng::random().range(1.0f, 4.5f), [this] { Blink(); });
@@ -96,12 +98,12 @@ void Eyes::LookAround() {
 }
 
 void Eyes::LookAt(eng::Vec3 pos) {
-  for (Eye* e : {leftEye, rightEye})
+  for (Eye* e : {leftEye.get(), rightEye.get()})
     if (e && !e->busy) e->LookAt(pos);
 }
 
 void Eyes::ResetEyes() {
-  for (Eye* e : {leftEye, rightEye})
+  for (Eye* e : {leftEye.get(), rightEye.get()})
     if (e) e->ResetMe();
 }
 

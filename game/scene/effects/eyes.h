@@ -9,7 +9,7 @@ namespace mw {
 
 class Eye : public eng::Component {
  public:
-  eng::Object* iris = nullptr;
+  eng::Weak<eng::Object> iris;
   float radius = 0.05f;       // how far the iris moves when looking
   bool busy = false;          // blinking or looking; new requests are ignored meanwhile
   float lookStayTime = 0.7f;  // seconds the iris stays looking
@@ -35,8 +35,8 @@ class Eye : public eng::Component {
 
 class Eyes : public eng::Component {
  public:
-  Eye* leftEye = nullptr;
-  Eye* rightEye = nullptr;
+  eng::Weak<Eye> leftEye;
+  eng::Weak<Eye> rightEye;
   std::vector<eng::Vec2> lookPositions;
   bool lookAround = false;
   float blinkSpeed = 0.1f;
