@@ -565,12 +565,7 @@ void ReactionStep::Run(View& view) const {
         o->setActive(verb == V::Show);
         break;
       case V::Fade:
-        // Fading in a hidden object shows it first, from transparent.
-        if (!o->activeSelf() && alpha > 0) {
-          Utils::SetAlpha(*o, 0);
-          o->setActive(true);
-        }
-        tween(o, Utils::FadeTo(o, alpha, duration));
+        tween(o, Utils::FadeShown(o, alpha, duration));
         break;
       case V::Move:
       case V::MoveLocal: {

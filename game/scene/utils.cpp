@@ -234,6 +234,51 @@ eng::TweenHandle Utils::PunchScale(Object* target, Vec3 punch, float time, int v
       punch, time, vibrato, elasticity);
 }
 
+eng::TweenHandle Utils::MoveLocal(Object* target, Vec3 to, float time, eng::Ease ease, float delay) {
+  if (!target) return {};
+  auto t = MoveLocal(target, to, time);
+  t.setEase(ease).setDelay(delay);
+  return t;
+}
+
+eng::TweenHandle Utils::MoveLocalXY(Object* target, Vec2 to, float time, eng::Ease ease, float delay) {
+  if (!target) return {};
+  return MoveLocal(target, {to.x, to.y, target->localPosition().z}, time, ease, delay);
+}
+
+eng::TweenHandle Utils::ScaleTo(Object* target, Vec3 to, float time, eng::Ease ease, float delay) {
+  if (!target) return {};
+  auto t = ScaleTo(target, to, time);
+  t.setEase(ease).setDelay(delay);
+  return t;
+}
+
+eng::TweenHandle Utils::FadeShown(Object* target, float alpha, float time, float delay) {
+  if (!target) return {};
+  if (alpha > 0 && !target->activeSelf()) {
+    SetAlpha(*target, 0);
+    target->setActive(true);
+  }
+  auto t = FadeTo(target, alpha, time);
+  t.setDelay(delay);
+  return t;
+}
+
+void Utils::SetLocalXY(Object* target, Vec2 position) {
+  if (target) target->setLocalPosition({position.x, position.y, target->localPosition().z});
+}
+
+void Utils::Bob(Object* target, float upY, float downY) {
+  if (!target) return;
+  eng::Weak<Object> w(target);
+  MoveLocalY(target, upY, 1).setEase(eng::Ease::InOutSine).onComplete([w, upY, downY] {
+    if (!w) return;
+    MoveLocalY(w.get(), downY, 1).setEase(eng::Ease::InOutSine).onComplete([w, upY, downY] {
+      if (w) Bob(w.get(), upY, downY);
+    });
+  });
+}
+
 void Utils::Show(eng::Object* target, bool flag) {
   if (target) target->setActive(flag);
 }

@@ -66,6 +66,20 @@ class Utils {
   // The object's current opacity (its first sprite, else its HUD group), 1 when it has neither.
   static float Alpha(const eng::Object& object);
   static void SetAlpha(eng::Object& object, float alpha);
+
+  // --- the same, eased and after a delay: what level content times its scenery with; a dead handle for
+  // a missing object ---
+  static eng::TweenHandle MoveLocal(eng::Object* target, eng::Vec3 to, float time, eng::Ease ease, float delay = 0);
+  // To a local (x, y), keeping the object's drawing depth.
+  static eng::TweenHandle MoveLocalXY(eng::Object* target, eng::Vec2 to, float time, eng::Ease ease, float delay = 0);
+  static eng::TweenHandle ScaleTo(eng::Object* target, eng::Vec3 to, float time, eng::Ease ease, float delay = 0);
+  // The one way of fading scenery: after `delay`, with the default ease; fading a hidden object to above
+  // 0 shows it first, from transparent (the declared "fade" step is this too).
+  static eng::TweenHandle FadeShown(eng::Object* target, float alpha, float time, float delay = 0);
+  // Places the object at a local (x, y), keeping its drawing depth.
+  static void SetLocalXY(eng::Object* target, eng::Vec2 position);
+  // Up to `upY` in 1 s, down to `downY` in 1 s, for as long as the object lives (a hull on the waves).
+  static void Bob(eng::Object* target, float upY, float downY);
 };
 
 }  // namespace mw

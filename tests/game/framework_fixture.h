@@ -115,12 +115,13 @@ struct FrameworkTest : ::testing::Test {
   }
   ~FrameworkTest() override { mw::EventManager::Clear(); }
 
-  // Loads the camera, the HUD and the given level objects (a JSON array) as one scene, then runs one
-  // frame (level and bar initialise) and, with `activate`, waits for the opening text to switch the
-  // components on.
-  bool Load(const std::string& levelObjects, bool activate = true) {
+  // Loads the camera, the HUD and the given level objects (a JSON array, with the level document's own
+  // templates) as one scene, then runs one frame (level and bar initialise) and, with `activate`, waits
+  // for the opening text to switch the components on.
+  bool Load(const std::string& levelObjects, bool activate = true, const eng::Json& levelTemplates = {}) {
     eng::Json doc;
     doc["templates"] = eng::Json::parse(kHudTemplates);
+    if (levelTemplates.is_object()) doc["templates"].update(levelTemplates);
     doc["objects"] = eng::Json::parse(kHudObjects);
     for (auto& o : eng::Json::parse(levelObjects)) doc["objects"].push_back(o);
     eng::ValidationReport report("Fixture.json");

@@ -62,6 +62,7 @@ class Level1World {
     const eng::Json levelScene = ReadSceneJson("Level1");
     for (auto& o : hud["objects"]) doc["objects"].push_back(o);
     for (auto& o : levelScene["objects"]) doc["objects"].push_back(o);
+    if (levelScene.contains("templates")) doc["templates"].update(levelScene["templates"]);
     eng::ValidationReport report("Level1 fixture");
     auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level1", doc, report);
     loaded = scene != nullptr;

@@ -25,8 +25,8 @@ struct Level9Fixture : FrameworkTest {
     auto text = eng::Resources::readText("scenes/Level9.json");
     EXPECT_TRUE(text) << "no Level9 scene";
     if (!text) return false;
-    eng::Json objects = eng::Json::parse(*text)["objects"];
-    if (!Load(objects.dump())) return false;
+    eng::Json level = eng::Json::parse(*text);
+    if (!Load(level["objects"].dump(), true, level.value("templates", eng::Json::object()))) return false;
     // The application root's camera as story levels place it.
     if (eng::Object* cam = find("Camera")) {
       cam->setLocalPosition(mw::CameraManager::cameraGamePosition);

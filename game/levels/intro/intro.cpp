@@ -26,24 +26,6 @@ constexpr const char* kCrashSubmarine = "CrashSubmarine";
 constexpr const char* kShowGirl = "ShowGirl";
 constexpr const char* kPlayAlarmSound = "PlayAlarmSound";
 
-void Hide(eng::Object* o) {
-  if (o) o->setActive(false);
-}
-void PlaceLocal(eng::Object* o, eng::Vec2 p) {
-  if (o) o->setLocalPosition({p.x, p.y, o->localPosition().z});
-}
-eng::TweenHandle MoveLocal(eng::Object* o, eng::Vec3 to, float time, Ease ease, float delay = 0) {
-  if (!o) return {};
-  auto t = Utils::MoveLocal(o, to, time);
-  t.setEase(ease).setDelay(delay);
-  return t;
-}
-eng::TweenHandle ScaleTo(eng::Object* o, eng::Vec3 to, float time, Ease ease, float delay = 0) {
-  if (!o) return {};
-  auto t = Utils::ScaleTo(o, to, time);
-  t.setEase(ease).setDelay(delay);
-  return t;
-}
 }  // namespace
 
 void Intro::describe(eng::Fields& f) {
@@ -99,11 +81,11 @@ void Intro::InitLevel() {
   levelId = 0;
   ShowHud(true);
   if (skipIntro) skipIntro->text = Language::GetText("skipIntro");
-  Hide(hero);
-  Hide(girl);
-  Hide(blocker);
-  Hide(bubble1);
-  Hide(bubble2);
+  Utils::Show(hero, false);
+  Utils::Show(girl, false);
+  Utils::Show(blocker, false);
+  Utils::Show(bubble1, false);
+  Utils::Show(bubble2, false);
   if (girl) girlStartPosition = girl->localPosition();
   if (hero) heroScale = hero->localScale();
   if (heroShadow) {
@@ -112,13 +94,13 @@ void Intro::InitLevel() {
   }
   switch (ScaleManager::screenType) {
     case ScaleManager::RatioType::HD:
-      PlaceLocal(bubble1, {206, 119});
-      PlaceLocal(bubble2, {-372, 66});
+      Utils::SetLocalXY(bubble1, {206, 119});
+      Utils::SetLocalXY(bubble2, {-372, 66});
       break;
     case ScaleManager::RatioType::Narrow:
       if (bars) bars->setActive(true);
-      PlaceLocal(bubble1, {168, 46});
-      PlaceLocal(bubble2, {-298, 58});
+      Utils::SetLocalXY(bubble1, {168, 46});
+      Utils::SetLocalXY(bubble2, {-298, 58});
       break;
     default:
       break;
@@ -146,16 +128,16 @@ void Intro::ShowHero() {
   hero->setLocalPosition({p.x, HERO_START_POSITION, 0});
   hero->setActive(true);
   Sounds::Play("Woosh", 1, true);
-  MoveLocal(hero, {p.x, HERO_TARGET_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::OutBack).onComplete([this] {
+  Utils::MoveLocal(hero, {p.x, HERO_TARGET_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::OutBack).onComplete([this] {
     StartDialogue();
   });
   if (heroShadow) {
     heroShadow->setLocalScale({0, 0, 0});
-    ScaleTo(heroShadow, heroShadowScale, 0.3f * speed, Ease::OutBack);
+    Utils::ScaleTo(heroShadow, heroShadowScale, 0.3f * speed, Ease::OutBack);
   }
   // A landing squash: stretched tall, back to normal as he lands.
   hero->setLocalScale({heroScale.x, heroScale.y * 1.2f, heroScale.z});
-  ScaleTo(hero, heroScale, 0.2f * speed, Ease::OutQuad, 0.3f * speed);
+  Utils::ScaleTo(hero, heroScale, 0.2f * speed, Ease::OutQuad, 0.3f * speed);
 }
 
 void Intro::StartDialogue() {
@@ -184,7 +166,7 @@ void Intro::ShowBubble() {
   if (bubble) {
     bubble->setActive(true);
     bubble->setLocalScale({0.01f, 0.01f, 0.01f});
-    ScaleTo(bubble, {BUBBLE_SCALE, BUBBLE_SCALE, BUBBLE_SCALE}, 0.8f * speed, Ease::OutElastic).onComplete([this] {
+    Utils::ScaleTo(bubble, {BUBBLE_SCALE, BUBBLE_SCALE, BUBBLE_SCALE}, 0.8f * speed, Ease::OutElastic).onComplete([this] {
       busy = false;
     });
   } else {
@@ -201,8 +183,8 @@ void Intro::Tapped() {
   if (busy || skipped || !lineOnScreen_) return;
   lineOnScreen_ = false;
   SetBlocker(false);
-  Hide(bubble1);
-  Hide(bubble2);
+  Utils::Show(bubble1, false);
+  Utils::Show(bubble2, false);
   if (step == finalStep)
     EndScene();
   else
@@ -216,7 +198,7 @@ void Intro::CrashSubmarine() {
   if (bubbles1) bubbles1->stop();
   if (bubbles2) bubbles2->stop();
   StartAlarms();
-  MoveLocal(shark, {SHARK_SHOWN.x, SHARK_SHOWN.y, shark ? shark->localPosition().z : 0}, 0.7f * speed, Ease::OutCirc,
+  Utils::MoveLocal(shark, {SHARK_SHOWN.x, SHARK_SHOWN.y, shark ? shark->localPosition().z : 0}, 0.7f * speed, Ease::OutCirc,
             2);
   world().scheduler().invoke(this, kShowGirl, 4.5f, [this] { ShowGirl(); });
 }
@@ -240,9 +222,9 @@ void Intro::ShowGirl() {
   girl->setActive(true);
   Sounds::Play("Woosh", 1, true);
   if (door)
-    MoveLocal(door, {DOOR_OPENED.x, DOOR_OPENED.y, door->localPosition().z}, CLIENT_SHOW_TIME * speed,
+    Utils::MoveLocal(door, {DOOR_OPENED.x, DOOR_OPENED.y, door->localPosition().z}, CLIENT_SHOW_TIME * speed,
               Ease::OutBack);
-  MoveLocal(girl, {GIRL_SHOWN.x, GIRL_SHOWN.y, girlStartPosition.z}, CLIENT_SHOW_TIME * speed, Ease::OutBack,
+  Utils::MoveLocal(girl, {GIRL_SHOWN.x, GIRL_SHOWN.y, girlStartPosition.z}, CLIENT_SHOW_TIME * speed, Ease::OutBack,
             1 * speed);
   world().scheduler().invoke(this, kShowBubble, 2, [this] { ShowBubble(); });
 }
@@ -250,18 +232,18 @@ void Intro::ShowGirl() {
 void Intro::EndScene() {
   if (girl) {
     Sounds::Play("Woosh", 1, true);
-    MoveLocal(girl, girlStartPosition, CLIENT_SHOW_TIME * speed, Ease::InBack);
+    Utils::MoveLocal(girl, girlStartPosition, CLIENT_SHOW_TIME * speed, Ease::InBack);
   }
   if (hero) {
     eng::Vec3 p = hero->localPosition();
-    MoveLocal(hero, {p.x, HERO_START_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::InBack, 0.3f * speed)
+    Utils::MoveLocal(hero, {p.x, HERO_START_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::InBack, 0.3f * speed)
         .onStart([] { Sounds::Play("Woosh", 1, true); })
         .onComplete([this] { IntroComplete(); });
-    ScaleTo(hero, {heroScale.x, heroScale.y * 1.2f, heroScale.z}, 0.2f * speed, Ease::OutQuad, 0.5f * speed);
+    Utils::ScaleTo(hero, {heroScale.x, heroScale.y * 1.2f, heroScale.z}, 0.2f * speed, Ease::OutQuad, 0.5f * speed);
   } else {
     IntroComplete();
   }
-  ScaleTo(heroShadow, {0, 0, 0}, 0.3f * speed, Ease::InBack, 0.3f * speed);
+  Utils::ScaleTo(heroShadow, {0, 0, 0}, 0.3f * speed, Ease::InBack, 0.3f * speed);
 }
 
 void Intro::IntroComplete() {

@@ -47,35 +47,14 @@ void Level1::HandleViewEvent(EventManager::ViewEventType type, View* view, const
   Level::HandleViewEvent(type, view, data);
   // One line per step of the story, for walkthroughs and bug reports (the shark's peeks are scenery).
   if (type != VE::LEVEL1_SHARK_PEEK) eng::log("Level1: " + std::string(EventManager::NameOf(type)));
-  auto& scheduler = world().scheduler();
-  switch (type) {
-    case VE::LEVEL1_WATER_LOWERED:
-      Sounds::RemoveAmbientMusic("stream");
-      alarmStopped = true;
-      scheduler.cancel(this, "AlarmLoop");
-      EnableView(VENT_VIEW, true);
-      EnableView(PERISCOPE_VIEW, false);
-      scheduler.invoke(this, "LowerWaterCutScene", 1,
-                       [this] { StartCutScene(LOWER_WATER_CUT_SCENE, MAIN_VIEW); });
-      break;
-    case VE::LEVEL1_SUBMARINE_RAISED:
-      EnableView(VENT_VIEW, false);
-      EnableView(CONTROL_VIEW, false);
-      scheduler.invoke(this, "RiseSubmarineCutScene", 1,
-                       [this] { StartCutScene(RISE_SUBMARINE_CUT_SCENE, MAIN_VIEW); });
-      scheduler.invoke(this, "Shake", 2, [this] { Shake(); });
-      break;
-    case VE::LEVEL1_LADDER_ROOM_DOOR_OPENED:
-      for (int id : LADDER_DOOR_VIEWS) EnableView(id, true);
-      break;
-    case VE::LEVEL1_CABIN_BEDS_DOOR_OPENED:
-      for (int id : CABIN_DOOR_VIEWS) EnableView(id, true);
-      break;
-    case VE::LEVEL1_HATCH_OPENED:
-      scheduler.invoke(this, "OpenShaftCutScene", 1, [this] { StartCutScene(OPEN_SHAFT_CUT_SCENE, LADDER_ROOM); });
-      break;
-    default:
-      break;
+  // The views that open and close with the story and the cut scenes are declared in the scene (the main
+  // view's reactions); the sound of the submarine is the level's.
+  if (type == VE::LEVEL1_WATER_LOWERED) {
+    Sounds::RemoveAmbientMusic("stream");
+    alarmStopped = true;
+    world().scheduler().cancel(this, "AlarmLoop");
+  } else if (type == VE::LEVEL1_SUBMARINE_RAISED) {
+    world().scheduler().invoke(this, "Shake", SHAKE_DELAY, [this] { Shake(); });
   }
 }
 

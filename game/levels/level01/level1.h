@@ -14,17 +14,10 @@ class Level1 : public Level {
   static constexpr int LADDER_ROOM = 1;
   static constexpr int VENT_VIEW = 11;
   static constexpr int CONTROL_VIEW = 9;
-  static constexpr float LOWER_WATER_CUT_SCENE = 2.5f;
-  static constexpr float RISE_SUBMARINE_CUT_SCENE = 8.5f;
-  static constexpr float OPEN_SHAFT_CUT_SCENE = 2;
-
-  // The two views besides those named above whose ids the level fixes: the periscope area (closed for
-  // good once the water is drained) and the main room, where the drain and the surfacing are watched.
   static constexpr int MAIN_VIEW = 0;
   static constexpr int PERISCOPE_VIEW = 8;
-  // Views that open up together when the ladder-room door and the cabin door open.
-  static constexpr int LADDER_DOOR_VIEWS[] = {1, 3, 6, 7};
-  static constexpr int CABIN_DOOR_VIEWS[] = {2, 4, 5};
+  // The engine starts and the hull shakes this long after the surfacing begins.
+  static constexpr float SHAKE_DELAY = 2;
   static constexpr float ALARM_INTERVAL = 5;
   static constexpr float ALARM_VOLUME = 0.1f;
   static constexpr float EXIT_DELAY = 0.5f;
