@@ -54,6 +54,27 @@ View* Level::ViewAt(int id) const {
 
 // --- engine hooks ---
 
+namespace {
+void CheckViewIds(const std::vector<ReactionStep>& steps, const std::vector<View*>& views, const View& owner,
+                  eng::ValidationReport& report) {
+  for (const ReactionStep& s : steps) {
+    CheckViewIds(s.steps, views, owner, report);
+    bool namesView = s.verb == ReactionVerb::EnableView || s.verb == ReactionVerb::DisableView ||
+                     s.verb == ReactionVerb::OpenView || s.verb == ReactionVerb::CutScene;
+    if (!namesView) continue;
+    if (s.viewId < 0 || s.viewId >= static_cast<int>(views.size()) || !views[static_cast<size_t>(s.viewId)])
+      report.error(&owner.object(), s.where + ": the level has no view " +
+                                        std::to_string(s.viewId));
+  }
+}
+}  // namespace
+
+void Level::validate(eng::ValidationReport& report) const {
+  for (View* v : views)
+    if (v)
+      for (const Reaction& r : v->reactions) CheckViewIds(r.steps, views, *v, report);
+}
+
 void Level::onEnable() {
   EventManager::OnInventoryEvent.Subscribe<&Level::HandleInventoryEvent>(this);
   EventManager::OnPuzzleEvent.Subscribe<&Level::HandlePuzzleEvent>(this);

@@ -120,6 +120,8 @@ class Level : public eng::Component, public IComponentEventReceiver {
   void onDisable() override;
   void start() override;
   void onDestroy() override;
+  // The view ids the views' reactions name must be views of this level.
+  void validate(eng::ValidationReport& report) const override;
 
  private:
   void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item);

@@ -281,6 +281,8 @@ TEST_F(ReactionTest, TheLoaderNamesFileObjectStepAndMistake) {
       {R"([{"on": {"component": "door", "event": "Pressed"}, "do": []}])", "unknown component event \"Pressed\""},
       {R"([{"on": {"view": "shut"}, "do": []}])", "'view' must be \"open\" or \"close\""},
       {R"([{"when": "LEVEL1_HATCH_OPENED", "do": []}])", "unknown key 'when'"},
+      {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"together": [{"openView": 7}]}]}])",
+       "View.reactions[0].do[0].together[0] (openView): the level has no view 7"},
   };
   for (const Case& c : cases) {
     std::string errors = LoadErrors(c.reactions, h);
