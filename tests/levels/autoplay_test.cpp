@@ -1,46 +1,42 @@
 // Every built level can be completed by the autoplay, which only follows the hint engine (and skips
 // puzzles through the hints window) and, under the tutorial, what the tutorial points at, from a fresh
-// data folder.
+// data folder, at both screen shapes with different seeds; the save then records the level and its map piece.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <tuple>
+
+#include "game/progress/model.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
-class Autoplay : public ::testing::TestWithParam<int> {};
+using mwtest::kTablet;
+using mwtest::kWide;
 
-TEST_P(Autoplay, CompletesTheLevelFromAFreshDataFolder) {
-  int level = GetParam();
-  auto dir = std::filesystem::temp_directory_path() /
-             ("mirthwood-autoplay-" + std::to_string(level) + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size 640x360 --seed 7 --data-dir " + dir.string() +
-                    " --level " + std::to_string(level) + " --autoplay 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  std::string lastLines = output.size() > 3000 ? output.substr(output.size() - 3000) : output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << lastLines;
-  EXPECT_NE(output.find("autoplay: level complete"), std::string::npos) << lastLines;
-  std::ifstream in(dir / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  EXPECT_NE(events.str().find("\"LevelComplete_" + std::to_string(level) + "\""), std::string::npos);
-  std::filesystem::remove_all(dir);
+// A level, a screen size and the seed the autoplay picks its moves with.
+class Autoplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
+  auto [level, size] = GetParam();
+  const int seed = std::string(size) == kWide ? 7 : 23;
+  mwtest::GameRun run =
+      mwtest::PlayLevel(level, "--size " + std::string(size) + " --seed " + std::to_string(seed) + " --autoplay");
+  EXPECT_EQ(run.code, 0) << run.tail();
+  EXPECT_NE(run.output.find("autoplay: level complete"), std::string::npos) << run.tail();
+  EXPECT_TRUE(run.sent("LevelComplete_" + std::to_string(level))) << run.tail();
+  ASSERT_TRUE(run.saved) << "no save file";
+  EXPECT_GE(run.saved->lastCompleteLevel, level);
+  EXPECT_TRUE(run.saved->unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[level])])
+      << "the map piece was found";
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay, ::testing::Values(1, 2, 3, 4, 9), [](const auto& info) {
-  return "Level" + std::to_string(info.param);
-});
+// Each level adds itself here as it is built.
+INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 9), ::testing::Values(kWide, kTablet)),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param)) +
+                                  mwtest::ShapeName(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Level 2, the fish-lock tower: the walkthrough played through real input at both screen shapes, then
 // the rules of its parts: the fish lock, the monkey's ball, and the close-ups that close once used up.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,21 +10,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <variant>
 #include <sstream>
+#include <variant>
 
 #include "game/inventory/inventory.h"
-#include "game/progress/game_data.h"
-#include "game/progress/model.h"
-#include "game/progress/save_load.h"
+#include "game/levels/level02/level2.h"
 #include "game/levels/level02/level2_animators.h"
 #include "game/levels/level02/monkey_views.h"
 #include "game/levels/level02/street_views.h"
 #include "game/levels/level02/tower_door_view.h"
+#include "game/progress/game_data.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
 #include "game/scene/character.h"
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
-#include "tests/levels/level02_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
@@ -37,97 +37,23 @@ using VE = EventManager::ViewEventType;
 class Level2Walkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level2Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  namespace fs = std::filesystem;
-  std::string size = GetParam();
-  fs::path data = fs::temp_directory_path() / ("mirthwood-level02-" + size + "-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level02.script";
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size " + size + " --data-dir '" + data.string() +
-                    "' --level 2 --script '" + script + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  auto sent = [&](const std::string& name) {
-    return events.str().find("\"name\":\"" + name + "\"") != std::string::npos;
-  };
-  for (const char* e :
-       {"LevelStart_2", "CollectItem_Hammer2", "UseItem_BananaTarget_Banana2", "LEVEL2_FLOOR_LID_MOVED",
-        "UseItem_LockedDoor_Key2", "UseItem_Amphora_Hammer2", "UseItem_YellowFishTarget_YellowFish2",
-        "UseItem_VioletFishTarget_VioletFish2", "UseItem_PinkFishTarget_PinkFish2",
-        "UseItem_GreenFishTarget_GreenFish2", "LEVEL2_TOWER_DOOR_OPENED", "LevelComplete_2"})
-    EXPECT_TRUE(sent(e)) << e << "\n" << output;
-  EXPECT_FALSE(events.str().find("ActivatedHint_") != std::string::npos) << "played without hints";
-  fs::remove_all(data);
+  mwtest::GameRun r = mwtest::PlayLevel(
+      2, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level02.script") + "'");
+  EXPECT_EQ(r.code, 0) << r.tail();
+  for (const char* e : {"LevelStart_2", "CollectItem_Hammer2", "UseItem_BananaTarget_Banana2", "LEVEL2_FLOOR_LID_MOVED",
+                        "UseItem_LockedDoor_Key2", "UseItem_Amphora_Hammer2", "UseItem_YellowFishTarget_YellowFish2",
+                        "UseItem_VioletFishTarget_VioletFish2", "UseItem_PinkFishTarget_PinkFish2",
+                        "UseItem_GreenFishTarget_GreenFish2", "LEVEL2_TOWER_DOOR_OPENED", "LevelComplete_2"})
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
+  EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level2Walkthrough, ::testing::Values("1280x720", "1024x768"),
-                         [](const auto& info) { return std::string(info.param) == "1280x720" ? "Wide" : "Tablet"; });
-
-// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
-
-struct AutoplayRun {
-  const char* size;
-  int seed;
-};
-
-class Level2Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
-
-TEST_P(Level2Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
-  namespace fs = std::filesystem;
-  auto [size, seed] = GetParam();
-  fs::path data = fs::temp_directory_path() /
-                  ("mirthwood-level02-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size " + size + " --seed " + std::to_string(seed) +
-                    " --data-dir '" + data.string() + "' --level 2 --autoplay 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  std::string tail = output.size() > 3000 ? output.substr(output.size() - 3000) : output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << tail;
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  EXPECT_NE(events.str().find("\"LevelComplete_2\""), std::string::npos) << tail;
-
-  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
-  ASSERT_TRUE(save) << "no save file";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
-  auto record = mw::DeserializeGameData(bytes);
-  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
-  const auto& game = std::get<mw::GameData>(record);
-  EXPECT_GE(game.lastCompleteLevel, 2);
-  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[2])]) << "the map piece was found";
-  fs::remove_all(data);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level2Autoplay,
-                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 23}),
-                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level2Walkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
 
 // --- the level's parts, in its own scene ---
 
-struct StoryLog {
-  static inline std::vector<std::string> events;
-  static void On(VE type, mw::View*, const mw::Value&) { events.emplace_back(EventManager::NameOf(type)); }
-  static size_t count(const std::string& name) { return std::count(events.begin(), events.end(), name); }
-};
+using mwtest::StoryLog;
 
 constexpr int TOWER_DOOR_VIEW = 1;
 constexpr int MARKET_VIEW = 2;
@@ -139,20 +65,12 @@ const std::array<const char*, 4> kFishTargets{"Level2/TowerDoorView/YellowFishTa
                                               "Level2/TowerDoorView/PinkFishTarget",
                                               "Level2/TowerDoorView/GreenFishTarget"};
 
-struct Level2Test : mwtest::Level2Fixture {
+struct Level2Test : mwtest::LevelFixture {
+  Level2Test() : LevelFixture({"ballHit", "Woosh", "scratch", "unlock", "gateOpenSmall"}) {}
   void SetUp() override {
     StoryLog::events.clear();
-    ASSERT_TRUE(LoadLevel2());
+    ASSERT_TRUE(LoadLevel(2));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
-  }
-  template <class T>
-  T* view(int id) const {
-    return dynamic_cast<T*>(level()->views[static_cast<size_t>(id)]);
-  }
-  void Enter(int id) {
-    level()->EnableView(id, true);
-    level()->OpenView(id);
-    h.frames(1);
   }
   void Leave() {
     level()->OpenView(0);
@@ -394,11 +312,11 @@ TEST_F(Level2Test, TheMailBoxesCloseWhenEveryBoxIsEmptiedAndTheEnvelopeHoldsTheP
 }
 
 // A second play with the piece already on the map: the envelope opens on nothing and gets no hint.
-struct Level2PieceFound : mwtest::Level2Fixture {};
+struct Level2PieceFound : mwtest::LevelFixture {};
 
 TEST_F(Level2PieceFound, TheEnvelopeOpensOnNothingAndIsNotHinted) {
   mw::Model::unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[2])] = true;
-  ASSERT_TRUE(LoadLevel2());
+  ASSERT_TRUE(LoadLevel(2));
   h.frames(1);
   EXPECT_EQ(countNamed("MapPiece"), 0u);
   auto* envelope = get<mw::Touchable>("Level2/MailView/Envelope");

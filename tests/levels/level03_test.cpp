@@ -2,7 +2,6 @@
 // its parts: the cable puzzle, the keypad lock, the old man's cure, the lift that needs light and cables,
 // the sink, the cabinet lock and skipping both puzzles through the hints window.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +14,9 @@
 #include <variant>
 
 #include "game/hints/hints.h"
-#include "game/progress/game_data.h"
-#include "game/progress/model.h"
-#include "game/progress/save_load.h"
 #include "game/levels/level03/cabinet_view.h"
 #include "game/levels/level03/keypad_number.h"
+#include "game/levels/level03/level3.h"
 #include "game/levels/level03/lift_cables_view.h"
 #include "game/levels/level03/lift_lock_view.h"
 #include "game/levels/level03/lift_view.h"
@@ -28,10 +25,13 @@
 #include "game/levels/level03/tower_bottom_view.h"
 #include "game/levels/level03/tower_top_view.h"
 #include "game/levels/level03/wire.h"
+#include "game/progress/game_data.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
 #include "game/scene/character.h"
 #include "game/scene/rotator.h"
 #include "game/scene/touchable.h"
-#include "tests/levels/level03_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
@@ -39,119 +39,36 @@ using mw::EventManager;
 using mw::Level3;
 using VE = EventManager::ViewEventType;
 
-// --- the walkthrough, played by the game itself with its Main scene, on a fresh data folder ---
+// --- the walkthrough, played by the game itself with its Main scene on a fresh data folder ---
 
-struct Level3Walkthrough : ::testing::TestWithParam<const char*> {};
+class Level3Walkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level3Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  namespace fs = std::filesystem;
-  std::string size = GetParam();
-  fs::path data = fs::temp_directory_path() / ("mirthwood-level03-" + size + "-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level03.script";
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size " + size + " --data-dir '" + data.string() +
-                    "' --level 3 --script '" + script + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  auto sent = [&](const std::string& name) {
-    return events.str().find("\"name\":\"" + name + "\"") != std::string::npos;
-  };
+  mwtest::GameRun r = mwtest::PlayLevel(
+      3, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level03.script") + "'");
+  EXPECT_EQ(r.code, 0) << r.tail();
   for (const char* e :
        {"LevelStart_3", "LEVEL3_CURTAIN_OPENED", "LEVEL3_WATER_TOGGLED", "UseItem_Water_Glass13",
         "UseItem_BoltTarget3_Screwdriver3", "LEVEL3_RADIO_LID_OPENED", "LEVEL3_PILLOW_MOVED", "LEVEL3_CABINET_UNLOCKED",
         "LEVEL3_CABINET_OPENED", "UseItem_GlassTarget_Glass33", "UseItem_KeyTarget_Key3", "UseItem_FuseTarget_Fuse3",
         "LEVEL3_CABLE_PLUGGED", "UseItem_LampTarget_Lamp3", "PuzzleComplete_LiftLock", "PuzzleComplete_LiftCables",
         "LEVEL3_BUTTON_PRESSED", "LevelComplete_3"})
-    EXPECT_TRUE(sent(e)) << e << "\n" << output;
-  EXPECT_FALSE(sent("PuzzleSkipped_LiftLock") || sent("PuzzleSkipped_LiftCables")) << "solved by hand";
-  fs::remove_all(data);
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
+  EXPECT_FALSE(r.sent("PuzzleSkipped_LiftLock") || r.sent("PuzzleSkipped_LiftCables")) << "solved by hand";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Level3Walkthrough, ::testing::Values("1280x720", "1024x768"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 4) == "1280" ? "Wide" : "Tablet"; });
-
-// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
-
-struct AutoplayRun {
-  const char* size;
-  int seed;
-};
-
-class Level3Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
-
-TEST_P(Level3Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
-  namespace fs = std::filesystem;
-  auto [size, seed] = GetParam();
-  fs::path data = fs::temp_directory_path() /
-                  ("mirthwood-level03-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --size " + size + " --seed " + std::to_string(seed) +
-                    " --data-dir '" + data.string() + "' --level 3 --autoplay 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  std::string tail = output.size() > 3000 ? output.substr(output.size() - 3000) : output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << tail;
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  EXPECT_NE(events.str().find("\"LevelComplete_3\""), std::string::npos) << tail;
-
-  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
-  ASSERT_TRUE(save) << "no save file";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
-  auto record = mw::DeserializeGameData(bytes);
-  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
-  const auto& game = std::get<mw::GameData>(record);
-  EXPECT_GE(game.lastCompleteLevel, 3);
-  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[3])]) << "the map piece was found";
-  fs::remove_all(data);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level3Autoplay,
-                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 31}),
-                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level3Walkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
 
 // --- the level scene under the test HUD ---
 
-struct StoryLog {
-  static inline std::vector<std::string> events;
-  static void On(VE type, mw::View*, const mw::Value&) { events.emplace_back(EventManager::NameOf(type)); }
-  static size_t count(const std::string& name) { return std::count(events.begin(), events.end(), name); }
-};
+using mwtest::StoryLog;
 
-struct Level3Test : mwtest::Level3Fixture {
+struct Level3Test : mwtest::LevelFixture {
   void SetUp() override {
     StoryLog::events.clear();
-    ASSERT_TRUE(LoadLevel3());
+    ASSERT_TRUE(LoadLevel(3));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
-  }
-  template <class T>
-  T* view(int id) const {
-    return dynamic_cast<T*>(level()->views[id]);
-  }
-  // Opens a view the story may not have opened yet, as the level would.
-  void Enter(int id) {
-    level()->EnableView(id, true);
-    level()->OpenView(id);
-    h.frames(1);
   }
   void Use(const std::string& item, const std::string& target) {
     if (!inv()->GetItemOfType(item)) give(item);

@@ -3,7 +3,6 @@
 // flat line, the alarm, the nurse, the covers, the bed, the coconut, the misted mirror, the exit keypad and
 // skipping both puzzles.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "game/levels/level03/keypad_number.h"
 #include "game/levels/level04/door_lock_view.h"
 #include "game/levels/level04/heart_rate_view.h"
+#include "game/levels/level04/level4.h"
 #include "game/levels/level04/ward_views.h"
 #include "game/progress/game_data.h"
 #include "game/progress/model.h"
@@ -33,7 +33,7 @@
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
 #include "game/scene/utils.h"
-#include "tests/levels/level04_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
@@ -42,98 +42,31 @@ using mw::Level4;
 using VE = EventManager::ViewEventType;
 using BT = mw::HeartMonitorButton::ButtonType;
 
-// Runs the game and returns its exit code, its output and its analytics log.
-struct GameRun {
-  int code = -1;
-  std::string output;
-  std::string events;
-  bool sent(const std::string& name) const { return events.find("\"name\":\"" + name + "\"") != std::string::npos; }
-};
-
-GameRun RunGame(const std::string& args, const std::filesystem::path& data) {
-  namespace fs = std::filesystem;
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' --level 4 " + args + " 2>&1";
-  GameRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  r.events = events.str();
-  if (r.output.size() > 3000) r.output = r.output.substr(r.output.size() - 3000);
-  return r;
-}
-
 // --- the walkthrough, played by the game itself with its Main scene on a fresh data folder ---
 
 class Level4Walkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level4Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  std::string size = GetParam();
-  auto data = std::filesystem::temp_directory_path() / ("mirthwood-level04-" + size + "-" + std::to_string(::getpid()));
-  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level04.script";
-  GameRun r = RunGame("--size " + size + " --script '" + script + "'", data);
-  EXPECT_EQ(r.code, 0) << r.output;
+  mwtest::GameRun r = mwtest::PlayLevel(
+      4, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level04.script") + "'");
+  EXPECT_EQ(r.code, 0) << r.tail();
   for (const char* e :
        {"LevelStart_4", "LEVEL4_CALENDAR_REMOVED", "CollectItem_Rope4", "CollectItem_Cloth4", "LEVEL4_COVER1_OPENED",
         "UseItem_RopeTarget_Rope4", "LEVEL4_LEG_LIFTED", "LEVEL4_COVER2_OPENED", "LEVEL4_BLANKET_MOVED",
         "PuzzleComplete_HeartRateView", "CollectItem_Syringe4", "CollectItem_Key4", "UseItem_KeyTarget_Key4",
         "UseItem_SyringeTarget_Syringe4", "CollectItem_SyringeFull4", "CollectItem_Cloth24", "LEVEL4_CLOTH_USED",
         "PuzzleComplete_DoorLockView", "LevelComplete_4"})
-    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.output;
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   EXPECT_FALSE(r.sent("PuzzleSkipped_HeartRateView") || r.sent("PuzzleSkipped_DoorLockView")) << "solved by hand";
   EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
-  std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level4Walkthrough, ::testing::Values("1280x720", "1024x768"),
-                         [](const auto& info) { return std::string(info.param) == "1280x720" ? "Wide" : "Tablet"; });
-
-// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
-
-struct AutoplayRun {
-  const char* size;
-  int seed;
-};
-
-class Level4Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
-
-TEST_P(Level4Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
-  auto [size, seed] = GetParam();
-  auto data = std::filesystem::temp_directory_path() /
-              ("mirthwood-level04-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
-  GameRun r = RunGame("--size " + std::string(size) + " --seed " + std::to_string(seed) + " --autoplay", data);
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(r.sent("LevelComplete_4")) << r.output;
-  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
-  ASSERT_TRUE(save) << "no save file";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
-  auto record = mw::DeserializeGameData(bytes);
-  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
-  const auto& game = std::get<mw::GameData>(record);
-  EXPECT_GE(game.lastCompleteLevel, 4);
-  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[4])]) << "the map piece was found";
-  std::filesystem::remove_all(data);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level4Autoplay,
-                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 23}),
-                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level4Walkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
 
 // --- the level's parts, in its own scene ---
 
-struct StoryLog {
-  static inline std::vector<std::string> events;
-  static void On(VE type, mw::View*, const mw::Value&) { events.emplace_back(EventManager::NameOf(type)); }
-  static size_t count(const std::string& name) { return std::count(events.begin(), events.end(), name); }
-};
+using mwtest::StoryLog;
 
 constexpr int WARD_VIEW = 0;
 constexpr int BEDS_VIEW = 3;
@@ -142,20 +75,12 @@ constexpr int COCONUT_VIEW = 7;
 constexpr int MIRROR_VIEW = 8;
 constexpr int CALENDAR_VIEW = 9;
 
-struct Level4Test : mwtest::Level4Fixture {
+struct Level4Test : mwtest::LevelFixture {
+  Level4Test() : LevelFixture({"alarmShort", "wrong", "UIClick", "DoorCreak2", "woodenDoor", "ReleaseSlider"}) {}
   void SetUp() override {
     StoryLog::events.clear();
-    ASSERT_TRUE(LoadLevel4());
+    ASSERT_TRUE(LoadLevel(4));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
-  }
-  template <class T>
-  T* view(int id) const {
-    return dynamic_cast<T*>(level()->views[static_cast<size_t>(id)]);
-  }
-  void Enter(int id) {
-    level()->EnableView(id, true);
-    level()->OpenView(id);
-    h.frames(1);
   }
   void Use(const std::string& item, const std::string& target) {
     if (!inv()->GetItemOfType(item)) give(item);
@@ -643,11 +568,11 @@ TEST_F(Level4Test, TheCalendarsTopSheetHidesTheMapPiece) {
   EXPECT_FALSE(Shown("Level4/CalendarView/Mask"));
 }
 
-struct Level4PieceFound : mwtest::Level4Fixture {};
+struct Level4PieceFound : mwtest::LevelFixture {};
 
 TEST_F(Level4PieceFound, TheCalendarIsNotHintedAndItsSheetUncoversNothing) {
   mw::Model::unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[4])] = true;
-  ASSERT_TRUE(LoadLevel4());
+  ASSERT_TRUE(LoadLevel(4));
   h.frames(1);
   EXPECT_FALSE(level()->views[CALENDAR_VIEW]->hintEnabled);
   EXPECT_FALSE(get<mw::Slider>("Level4/CalendarView/CalendarTop")->hasHint);

@@ -2,93 +2,52 @@
 // the car test, the map piece, the marble lock, the candles puzzle and skipping both puzzles.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "tests/levels/level09_fixture.h"
-
-namespace {
-
-// The walkthrough, played by the game itself with its Main scene, on a fresh data folder.
-TEST(Level9Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  namespace fs = std::filesystem;
-  fs::path data = fs::temp_directory_path() / ("mirthwood-level09-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level09.script";
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' --level 9 --script '" +
-                    script + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("GotoLevel 9"), std::string::npos);
-
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  auto sent = [&](const std::string& name) {
-    return events.str().find("\"name\":\"" + name + "\"") != std::string::npos;
-  };
-  for (const char* e : {"LevelStart_9", "LEVEL9_SHAFT_UNLOCKED", "LEVEL9_SHAFT_OPENED", "LEVEL9_BROKEN_HOSE_REMOVED",
-                        "LEVEL9_ENGINE_FIXED", "LEVEL9_DOG_PUSHED", "PuzzleComplete_CandlesView",
-                        "PuzzleComplete_MarbleLockView", "UseItem_CardTarget_Card9", "LevelComplete_9"})
-    EXPECT_TRUE(sent(e)) << e << "\n" << output;
-  EXPECT_FALSE(sent("PuzzleSkipped_CandlesView") || sent("PuzzleSkipped_MarbleLockView")) << "solved by hand";
-  fs::remove_all(data);
-}
-
-}  // namespace
-
 #include <algorithm>
 #include <array>
 
 #include "game/levels/level09/broken_car_view.h"
 #include "game/levels/level09/candle.h"
 #include "game/levels/level09/candles_view.h"
+#include "game/levels/level09/level9.h"
 #include "game/levels/level09/marble.h"
 #include "game/levels/level09/marble_lock_view.h"
 #include "game/levels/level09/marble_slot.h"
 #include "game/levels/level09/swing.h"
 #include "game/scene/character.h"
 #include "game/scene/touchable.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
+
+// --- the walkthrough, played by the game itself with its Main scene on a fresh data folder ---
+
+class Level9Walkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level9Walkthrough, PlaysFromTheFirstViewToTheExit) {
+  mwtest::GameRun r = mwtest::PlayLevel(
+      9, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level09.script") + "'");
+  EXPECT_EQ(r.code, 0) << r.tail();
+  EXPECT_NE(r.output.find("GotoLevel 9"), std::string::npos);
+  for (const char* e : {"LevelStart_9", "LEVEL9_SHAFT_UNLOCKED", "LEVEL9_SHAFT_OPENED", "LEVEL9_BROKEN_HOSE_REMOVED",
+                        "LEVEL9_ENGINE_FIXED", "LEVEL9_DOG_PUSHED", "PuzzleComplete_CandlesView",
+                        "PuzzleComplete_MarbleLockView", "UseItem_CardTarget_Card9", "LevelComplete_9"})
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
+  EXPECT_FALSE(r.sent("PuzzleSkipped_CandlesView") || r.sent("PuzzleSkipped_MarbleLockView")) << "solved by hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level9Walkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
 
 using mw::EventManager;
 using VE = EventManager::ViewEventType;
 
-struct StoryLog {
-  static inline std::vector<std::string> events;
-  static void On(VE type, mw::View*, const mw::Value&) { events.emplace_back(EventManager::NameOf(type)); }
-  static size_t count(const std::string& name) { return std::count(events.begin(), events.end(), name); }
-};
+using mwtest::StoryLog;
 
-struct Level9Test : mwtest::Level9Fixture {
+struct Level9Test : mwtest::LevelFixture {
   void SetUp() override {
     StoryLog::events.clear();
-    ASSERT_TRUE(LoadLevel9());
+    ASSERT_TRUE(LoadLevel(9));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
-  }
-  template <class T>
-  T* view(int id) const {
-    return dynamic_cast<T*>(level()->views[id]);
-  }
-  // Opens a view the story has not opened yet, as the level would.
-  void Enter(int id) {
-    level()->EnableView(id, true);
-    level()->OpenView(id);
-    h.frames(1);
   }
   void UseItem(const std::string& item, const std::string& target) {
     give(item);

@@ -5,20 +5,20 @@
 // aside; a missing, wrong, misplaced or miscoloured picture still moves some blocks far. Set MIRTHWOOD_UPDATE_VIEW_REFERENCES=1 to write new references after an intended
 // change of the art or the scenes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 #include <string>
 
 #include "engine/media/image.h"
 #include "engine/render/sdl_renderer.h"
+#include "game/levels/level09/level9.h"
 #include "tests/levels/level01_fixture.h"
-#include "tests/levels/level09_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
@@ -144,12 +144,12 @@ TEST(ViewPictures, EveryViewOfLevel1LooksAsBefore) {
   CheckEveryView(w.h(), *w.level(), "level1");
 }
 
-struct Level9Views : mwtest::Level9Fixture {};
+struct Level9Views : mwtest::LevelFixture {};
 
 TEST_F(Level9Views, EveryViewOfLevel9LooksAsBefore) {
-  ASSERT_TRUE(LoadLevel9());
-  ASSERT_TRUE(level9());
-  CheckEveryView(h, *level9(), "level9");
+  ASSERT_TRUE(LoadLevel(9));
+  ASSERT_TRUE(levelAs<mw::Level9>());
+  CheckEveryView(h, *levelAs<mw::Level9>(), "level9");
 }
 
 // The first part of the Level 9 walkthrough drawn every frame, each partial redraw compared with a
