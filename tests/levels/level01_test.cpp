@@ -1,34 +1,32 @@
 // Level 1 and its tutorial, played through real input on the level scene with the HUD, and the walkthrough
 // scripts run through the game executable.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 
+#include "engine/app/engine.h"
+#include "engine/hud/canvas.h"
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
 #include "game/hints/hints.h"
 #include "game/levels/level01/cabin_views.h"
 #include "game/levels/level01/ladder_views.h"
+#include "game/progress/game_data.h"
+#include "game/progress/save_load.h"
+#include "game/scene/character.h"
+#include "game/scene/effects/effect_tweens.h"
+#include "game/scene/effects/glow_effect.h"
 #include "game/scene/hint_arrow.h"
 #include "game/scene/rotator.h"
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
-#include "game/scene/character.h"
-#include "game/scene/effects/effect_tweens.h"
-#include "game/scene/effects/glow_effect.h"
-#include <map>
-#include "engine/render/sprite.h"
-#include "engine/app/engine.h"
-#include "engine/hud/canvas.h"
-#include "engine/hud/graphics.h"
 #include "tests/levels/level01_fixture.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-
-#include "game/progress/game_data.h"
-#include "game/progress/save_load.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
@@ -658,55 +656,27 @@ TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
 
 namespace {
 
-namespace fs = std::filesystem;
+using mwtest::LevelScript;
+using mwtest::RunGame;
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+class Level1FirstPlay : public ::testing::TestWithParam<const char*> {};
 
-// Runs the built game headless on a data folder with one of the walkthrough scripts.
-GameRun RunScript(const fs::path& data, const std::string& script, const std::string& extra = "") {
-  const std::string path = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/" + script;
-  const std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' " + extra +
-                          " --script '" + path + "' 2>&1";
-  GameRun run;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-  const int status = pclose(p);
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  return run;
-}
-
-struct DataFolder {
-  mwtest::TempDir dir;
-  const fs::path& path() const { return dir.path(); }
-  std::optional<mw::GameData> Saved() const {
-    std::ifstream in(path() / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto read = mw::DeserializeGameData(bytes);
-    if (auto* d = std::get_if<mw::GameData>(&read)) return *d;
-    return std::nullopt;
-  }
-};
-
-TEST(Level1Walkthrough, FirstPlayUnderTheTutorialToTheExit) {
-  DataFolder data;
-  GameRun run = RunScript(data.path(), "level01.script", "--size 640x360 --level 1");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+TEST_P(Level1FirstPlay, UnderTheTutorialToTheExit) {
+  mwtest::GameRun run =
+      mwtest::PlayLevel(1, "--size " + std::string(GetParam()) + " --script '" + LevelScript("level01.script") + "'");
+  ASSERT_EQ(run.code, 0) << run.tail();
   EXPECT_NE(run.output.find("Tutorial complete"), std::string::npos);
-  auto saved = data.Saved();
+  auto& saved = run.saved;
   ASSERT_TRUE(saved) << "completing the level saves progress";
   EXPECT_EQ(saved->lastCompleteLevel, 1);
   EXPECT_TRUE(saved->unlockedPieces[mw::Model::piecesOrder[1]]) << "the map piece from under the red shirt";
 }
 
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level1FirstPlay, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
+
 TEST(Level1Walkthrough, ReplayWithTheMapPieceAlreadyFound) {
-  DataFolder data;
+  mwtest::TempDir data;
   mw::GameData record;
   record.lastCompleteLevel = 1;
   record.unlockedPieces[mw::Model::piecesOrder[1]] = true;
@@ -715,8 +685,9 @@ TEST(Level1Walkthrough, ReplayWithTheMapPieceAlreadyFound) {
     std::ofstream out(data.path() / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  GameRun run = RunScript(data.path(), "level01_replay.script", "--size 640x360 --level 1");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  mwtest::GameRun run =
+      RunGame(data.path(), "--size 640x360 --level 1 --script '" + LevelScript("level01_replay.script") + "'");
+  ASSERT_EQ(run.code, 0) << run.tail();
   EXPECT_EQ(run.output.find("Tutorial step 8"), std::string::npos) << "no shirt step on a replay";
   EXPECT_EQ(run.output.find("Tutorial step 12"), std::string::npos) << "no map step on a replay";
   EXPECT_NE(run.output.find("LevelComplete_1"), std::string::npos);
@@ -725,9 +696,9 @@ TEST(Level1Walkthrough, ReplayWithTheMapPieceAlreadyFound) {
 TEST(IntroWalkthrough, AFreshDataFolderStartsWithTheIntroAndItPlaysOrSkipsToTheStartScreen) {
   for (const char* script : {"intro.script", "intro_skip.script"}) {
     SCOPED_TRACE(script);
-    DataFolder data;
-    GameRun run = RunScript(data.path(), script, "--size 640x360");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    mwtest::TempDir data;
+    mwtest::GameRun run = RunGame(data.path(), "--size 640x360 --script '" + LevelScript(script) + "'");
+    EXPECT_EQ(run.code, 0) << run.tail();
     EXPECT_NE(run.output.find("GotoLevel 0"), std::string::npos);
   }
 }
