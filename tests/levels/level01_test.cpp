@@ -494,6 +494,25 @@ TEST(Level1, AfterTheDrainNoAlarmLightPulsesInAnyRoom) {
   EXPECT_GE(lights, 12);
 }
 
+// The shark peeks in at random through the ladder room's porthole while the submarine lies deep, and
+// no more once it is on the surface; a peek under way when it surfaces still swims off.
+TEST(Level1, TheSharkStopsPeekingOnceTheSubmarineHasSurfaced) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  StoryEvents events;
+  w.wait(30);
+  EXPECT_GE(events.count[VE::LEVEL1_SHARK_PEEK], 2);
+  mw::EventManager::FireViewEvent(VE::LEVEL1_SUBMARINE_RAISED, w.level()->views[0]);
+  w.wait(6);
+  const int before = events.count[VE::LEVEL1_SHARK_PEEK];
+  w.wait(60);
+  EXPECT_EQ(events.count[VE::LEVEL1_SHARK_PEEK], before);
+  eng::Object* shark = w.find("Level1/LadderRoom/Shark");
+  ASSERT_TRUE(shark);
+  EXPECT_NEAR(shark->localPosition().x, mw::LadderRoomView::SHARK_HIDDEN.x, 0.01f);
+}
+
 TEST(Level1, TheWrenchAndTheCraneEachFireOnce) {
   Level1World w(640, 360);
   ASSERT_TRUE(w.loaded);

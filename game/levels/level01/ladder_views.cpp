@@ -28,14 +28,23 @@ void LadderRoomView::Init() {
   SharkCycle();
 }
 
+void LadderRoomView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
+  View::HandleViewEvent(type, view, data);
+  if (type == VE::LEVEL1_SUBMARINE_RAISED) surfaced_ = true;
+}
+
 void LadderRoomView::SharkCycle() {
+  if (surfaced_ || !shark.get()) return;
+  world().scheduler().invoke(this, "SharkPeek", eng::random().range(3.0f, 8.0f), [this] { SharkPeek(); });
+}
+
+void LadderRoomView::SharkPeek() {
   eng::Object* s = shark.get();
-  if (!s) return;
-  const float d = eng::random().range(3.0f, 8.0f);
+  if (!s || surfaced_) return;
   // The tool room sees the same shark through its own porthole.
-  EventManager::FireViewEvent(VE::LEVEL1_SHARK_PEEK, this, d);
-  Utils::MoveLocalXY(s, SHARK_SHOWN, 0.7f, Ease::OutCirc, d);
-  Utils::MoveLocalXY(s, SHARK_HIDDEN, 0.3f, Ease::InCirc, d + 5).onComplete([this] { SharkCycle(); });
+  EventManager::FireViewEvent(VE::LEVEL1_SHARK_PEEK, this, 0.0f);
+  Utils::MoveLocalXY(s, SHARK_SHOWN, 0.7f, Ease::OutCirc);
+  Utils::MoveLocalXY(s, SHARK_HIDDEN, 0.3f, Ease::InCirc, 5).onComplete([this] { SharkCycle(); });
 }
 
 bool LadderRoomView::onMessage(std::string_view message) {

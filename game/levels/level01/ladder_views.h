@@ -26,10 +26,15 @@ class LadderRoomView : public View {
 
   static void describe(eng::Fields& f);
   void Init() override;
+  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
 
  private:
+  // Waits a random while, then the shark peeks in and swims off again; no more once the submarine is on
+  // the surface (the porthole shows the waves, not the deep).
   void SharkCycle();
+  void SharkPeek();
+  bool surfaced_ = false;
 };
 
 class ShaftLadderView : public View {};
