@@ -10,6 +10,7 @@
 #include "game/scene/default_animation.h"
 #include "game/scene/inventory_reactor.h"
 #include "game/scene/jump_animation.h"
+#include "game/scene/keypad_lock.h"
 #include "game/scene/level.h"
 #include "game/scene/puzzle.h"
 #include "game/scene/scale_down_animation.h"
@@ -24,6 +25,8 @@ void RegisterFrameworkClasses(eng::ClassRegistry& r) {
   r.add<Level>("Level");
   r.add<View>("View");
   r.add<Puzzle>("Puzzle");
+  r.add<KeypadLock>("KeypadLock");
+  r.add<KeypadNumber>("KeypadNumber");
   r.add<BaseComponent>("BaseComponent");
   r.add<Touchable>("Touchable");
   r.add<Button2D>("Button2D");

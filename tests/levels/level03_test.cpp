@@ -15,7 +15,6 @@
 
 #include "game/hints/hints.h"
 #include "game/levels/level03/cabinet_view.h"
-#include "game/levels/level03/keypad_number.h"
 #include "game/levels/level03/level3.h"
 #include "game/levels/level03/lift_cables_view.h"
 #include "game/levels/level03/lift_lock_view.h"
@@ -155,7 +154,7 @@ TEST_F(Level3Test, ADigitCountsOnceAndAFifthIsIgnored) {
   EXPECT_EQ(lock()->currentKeyIndex, 1) << "a pressed digit stays down until the reset";
   for (const char* k : {"3", "9", "5", "1"}) Press(k);
   EXPECT_EQ(lock()->currentKeyIndex, 4);
-  EXPECT_EQ(lock()->currentCombination, (std::array<int, 4>{7, 3, 9, 5})) << "the fifth digit is not recorded";
+  EXPECT_EQ(lock()->currentCombination, (std::vector<int>{7, 3, 9, 5})) << "the fifth digit is not recorded";
   EXPECT_TRUE(KeyDown("1"));
 }
 
@@ -170,7 +169,7 @@ TEST_F(Level3Test, AWrongCodeBuzzesAndLeavesTheKeysDownUntilTheReset) {
   h.frames(2);
   for (const char* k : {"1", "2", "3", "4", "Restart"}) EXPECT_FALSE(KeyDown(k)) << k;
   EXPECT_EQ(lock()->currentKeyIndex, 0);
-  EXPECT_EQ(lock()->currentCombination, (std::array<int, 4>{}));
+  EXPECT_EQ(lock()->currentCombination, (std::vector<int>(4, 0)));
 }
 
 TEST_F(Level3Test, TheOldMansCodeOpensTheLiftDoor) {

@@ -18,7 +18,6 @@
 
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
-#include "game/levels/level03/keypad_number.h"
 #include "game/levels/level04/door_lock_view.h"
 #include "game/levels/level04/heart_rate_view.h"
 #include "game/levels/level04/level4.h"

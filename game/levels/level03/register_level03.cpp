@@ -1,7 +1,6 @@
 #include "game/levels/level03/register_level03.h"
 
 #include "game/levels/level03/cabinet_view.h"
-#include "game/levels/level03/keypad_number.h"
 #include "game/levels/level03/level3.h"
 #include "game/levels/level03/lift_cables_view.h"
 #include "game/levels/level03/lift_lock_view.h"
@@ -29,7 +28,6 @@ void RegisterLevel3Classes(eng::ClassRegistry& r) {
   r.add<TowerTopView>("TowerTopView");
   r.add<LiftView>("LiftView");
   r.add<LiftLockView>("LiftLockView");
-  r.add<KeypadNumber>("KeypadNumber");
   r.add<LiftCablesView>("LiftCablesView");
   r.add<Wire>("Wire");
 }

@@ -6,7 +6,7 @@ sys.path.insert(0, '..')
 from glyphs import DIGITS
 
 WALL = C['cloudShade']; WALL2 = C['skyHorizon']; TRIM = C['steel']
-CODE = '6294'   # the exit code written under the mirror's mist (DoorLockView::correctCombination)
+CODE = '6294'   # the exit code written under the mirror's mist (the DoorLockView's code in the Level4 scene)
 
 def px(x, y):
     return 700 + 100 * x, 450 - 100 * y
