@@ -3,88 +3,24 @@
 // started on its own.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/hud/graphics.h"
-#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/testing/harness.h"
-#include "game/app/game.h"
-#include "game/app/game_app.h"
-#include "game/app/main_root.h"
 #include "game/levels/tutorial/tutorial.h"
-#include "game/progress/game_data.h"
 #include "game/scene/base_component.h"
-#include "game/scene/event_manager.h"
-#include "game/scene/level.h"
 #include "game/scene/level_ui.h"
 #include "game/scene/view.h"
-#include "game/ui/level_select.h"
-#include "game/ui/window_manager.h"
-#include "test_support.h"
+#include "game_root_fixture.h"
 
 namespace mwtest {
 namespace {
 
-using Location = mw::Main::Location;
 using T = mw::Tutorial;
 
-struct WayOutTest : ::testing::Test {
-  TempDir data;
-  std::unique_ptr<eng::Harness> h;
-
-  void SetUp() override { ResetStatics(); }
-  void TearDown() override {
-    h.reset();
-    ResetStatics();
-  }
-  static void ResetStatics() {
-    mw::EventManager::Clear();
-    mw::Main::instance = nullptr;
-    mw::Main::forcedLevel = -1;
-    mw::Game::instance = nullptr;
-    mw::Game::levelDone = false;
-    mw::LevelSelect::instance = nullptr;
-    mw::WindowManager::instance = nullptr;
-  }
-
-  // Starts the application root on a data folder that has played up to level 15, straight into `level`,
-  // and waits for the fade and the load.
-  void StartIn(int level) {
-    mw::GameData record;
-    record.lastCompleteLevel = 15;
-    record.unlockedPieces[0] = true;
-    const auto bytes = mw::SerializeGameData(record);
-    std::ofstream(data.path() / "mirthwood102.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    eng::HarnessOptions o;
-    o.dataDir = data.path();
-    o.width = 320;
-    o.height = 180;
-    h = std::make_unique<eng::Harness>(o);
-    mw::RegisterGameClasses(h->engine().registry());
-    mw::ConnectGameHooks();
-    mw::Main::forcedLevel = level;
-    std::string error;
-    ASSERT_TRUE(h->load("Main", &error)) << error;
-    h->seconds(2.5f);
-  }
-
-  Location location() const { return mw::Main::instance->location; }
-  mw::Level* level() const { return mw::Level::instance; }
-  mw::WindowManager* windows() const { return mw::WindowManager::instance; }
+struct WayOutTest : GameRootTest {
   int view() const { return level() ? level()->currentViewId : -99; }
-  bool shown(const std::string& path) const {
-    eng::Object* o = h->world().find(path);
-    return o && o->activeInHierarchy();
-  }
-  bool waitFor(const std::function<bool()>& done, float maxSeconds = 5) {
-    for (int i = 0; i < maxSeconds * 60 && !done(); ++i) h->frames(1);
-    return done();
-  }
 };
 
 // --- the back key during the tutorial ---

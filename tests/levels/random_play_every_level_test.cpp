@@ -27,20 +27,13 @@
 #include "engine/scene/world.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/random_play.h"
-#include "game/app/game.h"
-#include "game/app/game_app.h"
-#include "game/app/main_root.h"
-#include "game/progress/game_data.h"
-#include "game/scene/event_manager.h"
 #include "game/scene/level.h"
 #include "game/scene/level_ui.h"
-#include "game/ui/level_select.h"
-#include "game/ui/window_manager.h"
+#include "tests/game/game_root_fixture.h"
 #include "tests/game/test_support.h"
 
 namespace {
 namespace fs = std::filesystem;
-using Location = mw::Main::Location;
 
 int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
@@ -115,19 +108,16 @@ bool isErrorLine(const std::string& line) {
   return false;
 }
 
-struct RandomPlay : ::testing::TestWithParam<PlayCase> {
-  mwtest::TempDir data;
-  std::unique_ptr<eng::Harness> h;
+struct RandomPlay : mwtest::GameRootTest, ::testing::WithParamInterface<PlayCase> {
   std::string transcript = "wait 3\n";  // the settling time after the start, as in the run
 
-  void SetUp() override { ResetStatics(); }
   void TearDown() override {
     if (HasFailure()) {
       // The actions as a script, and a data folder holding the save the run started from.
       const PlayCase& c = GetParam();
       const fs::path base = fs::path(::testing::TempDir()) / ("random-play-" + c.where + "-" + c.shape.name);
       fs::create_directories(base.string() + "-data");
-      WriteSave(base.string() + "-data");
+      mwtest::WriteSave(base.string() + "-data", 15, false);
       std::ofstream(base.string() + ".script") << transcript;
       int scale = std::max(1, envInt("MIRTHWOOD_RANDOM_SCALE", 1));
       ADD_FAILURE() << "replay: mirthwood --headless --draw-every-frame --lang English --seed 1 --size "
@@ -135,45 +125,20 @@ struct RandomPlay : ::testing::TestWithParam<PlayCase> {
                     << (c.level > 0 ? " --level " + std::to_string(c.level) : "") << " --data-dir " << base.string()
                     << "-data --script " << base.string() << ".script";
     }
-    h.reset();
-    ResetStatics();
-  }
-  static void ResetStatics() {
-    mw::EventManager::Clear();
-    mw::Main::instance = nullptr;
-    mw::Main::forcedLevel = -1;
-    mw::Game::instance = nullptr;
-    mw::Game::levelDone = false;
-    mw::LevelSelect::instance = nullptr;
-    mw::WindowManager::instance = nullptr;
-  }
-
-  void WriteSave(const fs::path& dir) {
-    mw::GameData record;
-    record.lastCompleteLevel = 15;  // every level open in the level list
-    auto bytes = mw::SerializeGameData(record);
-    std::ofstream(dir / "mirthwood102.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    GameRootTest::TearDown();
   }
 
   void Start(const PlayCase& c) {
-    WriteSave(data.path());
     int scale = std::max(1, envInt("MIRTHWOOD_RANDOM_SCALE", 1));
-    eng::HarnessOptions o;
-    o.dataDir = data.path();
-    o.width = c.shape.width * scale;
-    o.height = c.shape.height * scale;
-    o.drawEveryFrame = true;
-    h = std::make_unique<eng::Harness>(o);
-    mw::RegisterGameClasses(h->engine().registry());
-    mw::ConnectGameHooks();
-    mw::Main::forcedLevel = c.level;
-    std::string error;
-    ASSERT_TRUE(h->load("Main", &error)) << error;
-    h->seconds(3);
+    // Every level open in the level list.
+    GameRootTest::Start({.level = c.level,
+                         .lastCompleteLevel = 15,
+                         .firstPiece = false,
+                         .width = c.shape.width * scale,
+                         .height = c.shape.height * scale,
+                         .drawEveryFrame = true,
+                         .settle = 3});
   }
-
-  Location location() const { return mw::Main::instance->location; }
 };
 
 TEST_P(RandomPlay, SeededActionsLeaveNoFaultAndAWayOn) {
@@ -227,27 +192,9 @@ TEST_P(RandomPlay, SeededActionsLeaveNoFaultAndAWayOn) {
   EXPECT_LT(slowestLoad, 30.0) << "a loading frame took " << slowestLoad << " s";
   for (const std::string& line : h->logs()) EXPECT_FALSE(isErrorLine(line)) << line;
 
-  // A way on is left: a window has its window, and in a level the options button answers and the back
-  // key closes what it opened.
-  h->seconds(6);
-  mw::WindowManager* wm = mw::WindowManager::instance;
-  for (int i = 0; i < 3 && location() == Location::WINDOW; ++i) {
-    EXPECT_TRUE(wm->isOpen && wm->currentWindow && wm->currentWindow->object().activeInHierarchy())
-        << "the location is a window, but none is open";
-    h->back();
-    h->seconds(2);
-  }
-  if (location() == Location::GAME) {
-    ASSERT_TRUE(mw::LevelUI::instance && mw::LevelUI::instance->levelButton);
-    ASSERT_TRUE(h->tapObject(mw::LevelUI::instance->levelButton->path()));
-    h->seconds(1);
-    EXPECT_EQ(location(), Location::WINDOW) << "the options button answers";
-    h->back();
-    h->seconds(1);
-    EXPECT_EQ(location(), Location::GAME) << "and the back key closes them";
-  } else {
-    EXPECT_FALSE(eng::RandomPlayer::targets(h->engine()).empty()) << "the start screen or level list offers a way on";
-  }
+  // A way on is left: a window has its window, in a level the options button answers and the back key
+  // closes what it opened, and the menus offer something to touch.
+  ExpectAWayOn();
   std::cout << "[ random   ] " << c.where << " " << c.shape.name << ": " << actions << " actions, " << frame
             << " frames, slowest frame " << slowest << " s, slowest loading frame " << slowestLoad << " s\n";
 }
