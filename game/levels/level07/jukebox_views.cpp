@@ -158,6 +158,9 @@ void BarView::HandleViewEvent(VE type, View* view, const Value& data) {
 }
 
 void BarView::CoinInserted() {
+  // The monkey's disk can be taken from now on.
+  if (eng::Object* d = disk.get())
+    if (auto* take = d->getComponent<BaseComponent>()) take->Enable(true);
   eng::Object* c = coin.get();
   if (c) {
     c->setActive(true);

@@ -205,9 +205,13 @@ void ShellGameView::Swap() {
   };
   Sounds::Play("Woosh", kWooshVolume, true);
   if (!cups[static_cast<size_t>(a)] || !cups[static_cast<size_t>(b)]) return;
-  move(a, swing);
   eng::Weak<ShellGameView> self(this);
-  move(b, -swing).onComplete([self] {
+  // The symbol moves with cup 1 in the same step, so it never lags out from under it.
+  auto follow = [self] {
+    if (ShellGameView* v = self.get(); v && v->updateSymbol) v->PlaceSymbolUnder(SYMBOL_CUP);
+  };
+  move(a, swing).onUpdate(follow);
+  move(b, -swing).onUpdate(follow).onComplete([self] {
     if (ShellGameView* v = self.get()) v->SwapDone();
   });
 }
