@@ -387,6 +387,7 @@ void Level::LevelComplete() {
   if (LevelUI* ui = LevelUI::instance) {
     ui->EnableBackButton(false);
     ui->EnableHintButton(false);
+    ui->ShowCompleteBanner();
   }
   world().scheduler().invoke(this, "LevelCompleteExit", COMPLETE_PAUSE, [] {
     if (Game::instance) Game::instance->LevelComplete();

@@ -16,6 +16,7 @@
 #include "game/scene/level.h"
 #include "game/scene/text_box.h"
 #include "game/scene/utils.h"
+#include "game/text/language.h"
 
 namespace mw {
 
@@ -56,7 +57,9 @@ void LevelUI::describe(eng::Fields& f) {
       .field("textBox", &LevelUI::textBox)
       .field("infoBox", &LevelUI::infoBox)
       .field("backButtonAttention", &LevelUI::backButtonAttention)
-      .field("helpButtonAttention", &LevelUI::helpButtonAttention);
+      .field("helpButtonAttention", &LevelUI::helpButtonAttention)
+      .field("completeBanner", &LevelUI::completeBanner)
+      .field("completeBannerText", &LevelUI::completeBannerText);
 }
 
 void LevelUI::Init() {
@@ -70,6 +73,7 @@ void LevelUI::Init() {
     if (!backClickGuarded_) BackButtonClicked();
   });
   HideHintArrow();
+  HideCompleteBanner();
   ApplyScreenLayout();
   // The pulses take their rest scales from the layout just applied.
   if (backButtonAttention) backButtonAttention->Init();
@@ -105,7 +109,32 @@ void LevelUI::ApplyScreenLayout() {
   }
 }
 
-void LevelUI::Show() { object().setActive(true); }
+void LevelUI::Show() {
+  HideCompleteBanner();
+  object().setActive(true);
+}
+
+void LevelUI::ShowCompleteBanner() {
+  eng::Object* banner = completeBanner.get();
+  if (!banner) return;
+  if (eng::HudText* text = completeBannerText.get()) {
+    text->text = Language::GetText(BANNER_TEXT);
+    text->font = Language::font2;
+  }
+  const eng::Vec3 rest = bannerScale_ ? *bannerScale_ : banner->localScale();
+  bannerScale_ = rest;
+  banner->setLocalScale(rest * BANNER_START_SCALE);
+  banner->setActive(true);
+  Utils::ScaleTo(banner, rest, BANNER_POP_TIME, eng::Ease::OutBack);
+  Sounds::Play(BANNER_SOUND, 1, false);
+}
+
+void LevelUI::HideCompleteBanner() {
+  eng::Object* banner = completeBanner.get();
+  if (!banner) return;
+  banner->setActive(false);
+  if (bannerScale_) banner->setLocalScale(*bannerScale_);
+}
 void LevelUI::Hide() { object().setActive(false); }
 
 void LevelUI::ShowInfo(const std::string& text, eng::Vec3 position, bool autoClose, bool tapClose, bool isTutorial) {

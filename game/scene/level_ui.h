@@ -1,16 +1,19 @@
 // The in-level overlay above the painted views: options, hint and back buttons, the hint arrow, the
 // story info box and the message bubble. The inventory bar lives in the same canvas.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/weak.h"
 
 namespace eng {
 class Object;
 class HudButton;
+class HudText;
 }
 
 namespace mw {
@@ -35,11 +38,19 @@ class LevelUI : public eng::Component {
   InfoBox* infoBox = nullptr;
   AttractAttention* backButtonAttention = nullptr;
   AttractAttention* helpButtonAttention = nullptr;
+  // The "level complete" ribbon shown while a finished level holds still before the fade (optional).
+  eng::Weak<eng::Object> completeBanner;
+  eng::Weak<eng::HudText> completeBannerText;
 
   // The back button ignores clicks for this long after it appears, so the tap that opened a view
   // cannot also leave it.
   static constexpr float BACK_CLICK_GUARD = 0.1f;
   static constexpr float HELP_BUTTON_TWEEN = 0.4f;
+  // The ribbon pops from this scale to its own over this time, with an overshoot.
+  static constexpr float BANNER_START_SCALE = 0.3f;
+  static constexpr float BANNER_POP_TIME = 0.35f;
+  static constexpr const char* BANNER_TEXT = "levelComplete";
+  static constexpr const char* BANNER_SOUND = "levelComplete";
   // Where the message box goes on narrow screens, above the bottom row of buttons and slots.
   static constexpr eng::Vec3 NARROW_MESSAGE_POSITION{-100, 10, 0};
   // The narrow bottom row: back button at the left end; hint and options buttons at the right end (x from
@@ -62,6 +73,9 @@ class LevelUI : public eng::Component {
   void HideInfo();
   void DisplayMessage(const std::string& text, float delay = 0);
   void HideMessage();
+  // The level is finished: the ribbon pops in over the frozen level, with its chime.
+  void ShowCompleteBanner();
+  void HideCompleteBanner();
   void ShowHelpButton(bool instant = false);
   void HideHelpButton(bool instant = false);
   void PromoteHelpButton();
@@ -95,6 +109,8 @@ class LevelUI : public eng::Component {
 
   eng::Vec3 backScale_{1, 1, 1};
   eng::Vec3 helpScale_{1, 1, 1};
+  // The ribbon's own scale, taken the first time it is shown.
+  std::optional<eng::Vec3> bannerScale_;
   bool backClickGuarded_ = false;
   int optionsListener_ = 0;
   int helpListener_ = 0;

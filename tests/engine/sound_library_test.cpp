@@ -143,7 +143,8 @@ TEST(SoundLibrary, CheckRejectsWhatAListenerWouldNot) {
 
 TEST(SoundLibrary, RenderingIsDeterministic) {
   // The same data must give the same bytes, so the shipped files only change when their data does.
-  fs::path dir = fs::temp_directory_path() / "mirthwood-sound-render";
+  // A folder of this run's own: parallel runs of the suite on one machine must not share it.
+  fs::path dir = fs::temp_directory_path() / ("mirthwood-sound-render-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   RunResult r = run("--out " + quoted(dir) + " --only UIClick --only fire --only growl");
   ASSERT_EQ(r.status, 0) << r.output;

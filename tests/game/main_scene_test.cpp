@@ -7,6 +7,7 @@
 
 #include "engine/app/script.h"
 #include "engine/hud/canvas.h"
+#include "engine/hud/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/testing/harness.h"
 #include "game/app/game.h"
@@ -16,6 +17,7 @@
 #include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
 #include "game/scene/hint_arrow.h"
+#include "game/scene/level.h"
 #include "game/scene/level_ui.h"
 #include "game/ui/level_select.h"
 #include "game/ui/window_manager.h"
@@ -197,6 +199,32 @@ TEST_F(MainSceneTest, TheShippedPromotionListFillsTheMoreGamesWindowSideBySide) 
   EXPECT_FLOAT_EQ(grid->child(1)->localPosition().x, 0);
   EXPECT_GT(grid->child(1)->localPosition().x - grid->child(0)->localPosition().x, 240);
   EXPECT_FLOAT_EQ(grid->child(0)->localPosition().y, grid->child(2)->localPosition().y);
+}
+
+// A finished level holds still under its "level complete" ribbon until the fade; the next level starts
+// without it.
+TEST_F(MainSceneTest, ACompletedLevelShowsItsRibbonUntilTheFade) {
+  WriteSave(13);
+  Start();
+  h->seconds(1.5f);
+  mw::Game::instance->GotoLevel(2);
+  h->seconds(3);
+  ASSERT_TRUE(mw::LevelUI::instance);
+  eng::Object* banner = mw::LevelUI::instance->completeBanner.get();
+  ASSERT_TRUE(banner) << "the HUD has the ribbon";
+  EXPECT_FALSE(banner->activeInHierarchy());
+  mw::Level::instance->LevelComplete();
+  h->seconds(mw::LevelUI::BANNER_POP_TIME + 0.1f);
+  EXPECT_TRUE(banner->activeInHierarchy());
+  ASSERT_TRUE(mw::LevelUI::instance->completeBannerText.get());
+  EXPECT_EQ(mw::LevelUI::instance->completeBannerText.get()->text, "Level complete!");
+  EXPECT_NEAR(banner->localScale().x, 1.0f, 0.01f) << "popped to its own size";
+  h->seconds(mw::Level::COMPLETE_PAUSE + 1.0f);
+  EXPECT_EQ(location(), mw::Main::Location::LEVEL_SELECT);
+  mw::Game::instance->GotoLevel(2);
+  h->seconds(1.2f);
+  EXPECT_FALSE(banner->activeInHierarchy()) << "a new level starts without it";
+  EXPECT_NEAR(banner->localScale().x, 1.0f, 0.01f);
 }
 
 TEST_F(MainSceneTest, AFreshDataFolderStartsWithTheIntro) {

@@ -285,11 +285,12 @@ def hint_arrow():
     return svg(W, H, b, d)
 
 def hint_hand():
-    # the sliding hand of the hint arrow: finger pointing up-left, fingertip at the canvas centre (120, 120)
+    # the sliding hand of the hint arrow: finger pointing up-left, fingertip at the canvas centre (190, 190);
+    # the canvas is wide enough for the whole cuff at that angle
     t = open(LS + 'Pointer.svg').read()
     body = t[t.index('round">') + len('round">'):t.rindex('</svg>')]
-    b = g(body, 'translate(120 120) rotate(150) translate(-120 -160)')
-    return svg(240, 240, b)
+    b = g(body, 'translate(190 190) rotate(150) translate(-120 -160)')
+    return svg(380, 380, b)
 
 def inventory():
     # bar of five slots (slot centres 120 apart), slots and the name label
@@ -377,6 +378,38 @@ def levelbox():
     bb += path(piece, stroke=INK, sw=4)
     write(LS + 'MapPieceIcon.svg', svg(90, 84, bb))
 
+def complete_banner():
+    """the ribbon of a finished level: a red band with folded tails, a gold star over it and sparkles; the
+    text is laid on the band by the HUD (its middle 560 x 110 is left plain)"""
+    W, H = 860, 300
+    d = lingrad('bannerBand', [(0, '#F26D5F'), (1, P['redS'])])
+    d += lingrad('bannerTail', [(0, P['redS']), (1, '#8E2B2A')])
+    b = ''
+    # tails behind the band, each with a notch and the fold that joins it to the band
+    for sx in (1, -1):
+        cx = W / 2
+        def X(x):
+            return cx + sx * x
+        b += path(poly([(X(300), 150), (X(420), 150), (X(380), 198), (X(420), 246), (X(300), 246)]),
+                  fill='url(#bannerTail)', stroke=INK, sw=5)
+        b += path(poly([(X(300), 222), (X(340), 246), (X(300), 246)]), fill='#6E2222', stroke=INK, sw=4)
+    # the band, gently arched
+    band = 'M130 120 Q430 84 730 120 L730 236 Q430 200 130 236 Z'
+    b += path(band, fill='url(#bannerBand)', stroke=INK, sw=6)
+    b += path('M150 134 Q430 100 710 134', stroke='#FFFFFF', sw=6, extra=' stroke-opacity="0.45"')
+    b += path('M150 222 Q430 188 710 222', stroke='#8E2B2A', sw=4, extra=' stroke-opacity="0.5"')
+    # the star on top, with a warm halo
+    b += circle(430, 70, 60, fill=P['warm'], op=0.35)
+    b += path(star(430, 72, 52, 24), fill=P['yellow'], stroke=INK, sw=5)
+    b += path('M430 26 L442 56 L474 58 L450 78 Z', fill='#FFFFFF', op=0.45)
+    # sparkles round it
+    for x, y, s_ in ((300, 50, 16), (566, 44, 20), (230, 96, 10), (640, 98, 12), (360, 20, 9), (510, 16, 11)):
+        b += path('M%s %s L%s %s L%s %s L%s %s Z' % (r(x), r(y - s_), r(x + s_ * 0.3), r(y), r(x), r(y + s_), r(x - s_ * 0.3), r(y)),
+                  fill=P['warmLight'], stroke=INK, sw=2.5)
+        b += path('M%s %s L%s %s L%s %s L%s %s Z' % (r(x - s_), r(y), r(x), r(y - s_ * 0.3), r(x + s_), r(y), r(x), r(y + s_ * 0.3)),
+                  fill=P['warmLight'], stroke=INK, sw=2.5)
+    return svg(W, H, b, d)
+
 if __name__ == '__main__':
     button('ButtonPlay', 220, 'green', I_PLAY)
     button('ButtonSettings', 140, 'orange', I_GEAR)
@@ -406,5 +439,6 @@ if __name__ == '__main__':
     write(UI + 'InfoHero.svg', hero())
     write(UI + 'InfoLens.svg', lens())
     write(UI + 'Logo.svg', logo())
+    write(UI + 'LevelCompleteBanner.svg', complete_banner())
     inventory()
     levelbox()
