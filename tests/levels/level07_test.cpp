@@ -156,12 +156,18 @@ TEST_F(Level7Scene, DetectorLampsFollowTheDistanceToTheMark) {
   EXPECT_TRUE(v->mark.get()->isEnabled);
 }
 
-TEST_F(Level7Scene, WithoutTheDetectorTheSandShowsNothingAndCannotBeSkipped) {
+TEST_F(Level7Scene, WithoutTheDetectorTheSandShowsNothingAndIsNotHinted) {
   Enter(RED);
+  mw::MetalDetectorView* v = Detector(RED);
   SandAt(RED, 0);
-  EXPECT_FALSE(Detector(RED)->Found());
-  EXPECT_FALSE(Detector(RED)->canSkip);
-  EXPECT_FALSE(level()->SkipPuzzle() && Detector(RED)->Found());
+  EXPECT_FALSE(v->Found());
+  EXPECT_FALSE(v->redLamp.get()->active());
+  EXPECT_FALSE(v->background.get()->hasHint);
+  give(Level7::DETECTOR_ITEM);
+  EXPECT_TRUE(v->background.get()->hasHint);
+  h.frames(1);
+  EXPECT_TRUE(v->Found()) << "the sand already lay over the mark";
+  EXPECT_FALSE(v->background.get()->hasHint);
 }
 
 // The first hole hands the shovel back; the second takes both tools, whichever flag is dug first.

@@ -52,8 +52,9 @@ float MetalDetectorView::BlinkTime(float distance) {
 
 void MetalDetectorView::Init() {
   Puzzle::Init();
-  // Nothing to skip until there is a detector to search with.
+  // Nothing to skip, and no sand worth dragging, until there is a detector to search with.
   canSkip = detectorCollected;
+  if (Draggable* sand = background.get()) sand->hasHint = detectorCollected;
   if (eng::Object* d = metalDetector.get()) Utils::SetLocalXY(d, {d->localPosition().x, detectorDownY});
 }
 
@@ -78,6 +79,7 @@ void MetalDetectorView::HandleInventoryEvent(EventManager::InventoryEventType ty
   if (type != EventManager::InventoryEventType::Collect || !item || item->type != DETECTOR || detectorCollected) return;
   detectorCollected = true;
   canSkip = !found_;
+  if (Draggable* sand = background.get()) sand->hasHint = !found_;
 }
 
 void MetalDetectorView::update() {
@@ -124,6 +126,7 @@ void MetalDetectorView::ShowDistance(float distance) {
 void MetalDetectorView::MarkFound() {
   found_ = true;
   canSkip = false;
+  if (Draggable* sand = background.get()) sand->hasHint = false;
   if (eng::Object* d = metalDetector.get())
     Utils::MoveLocalXY(d, {d->localPosition().x, detectorDownY}, DETECTOR_UP_TIME, eng::Ease::OutQuad,
                        DETECTOR_DOWN_DELAY);

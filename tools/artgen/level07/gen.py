@@ -205,6 +205,14 @@ def disk_flat(w_, s=1.0):
     return b
 
 
+def disk_flat_rim(w_):
+    """the warm rim of disk_flat(w_), shown while the disk can be taken"""
+    h = w_ * 0.32
+    cx, cy = w_ / 2 + 6, h / 2 + 6
+    return (f'  <ellipse cx="{cx}" cy="{cy + h * 0.125:.1f}" rx="{w_ / 2}" ry="{h * 0.62:.1f}" fill="none" stroke="{WARM}" '
+            f'stroke-opacity="0.6" stroke-width="12"/>\n')
+
+
 def disk_edge(h, s=1.0):
     """a weight disk on a barbell, seen edge on: h pu tall, canvas (h*0.32+12) x (h+12)"""
     w_ = h * 0.32
@@ -260,9 +268,9 @@ def bodybuilder(pose, s=1.0, tattoo=False):
     for sx in (1, -1):
         if pose == 1:
             # flexing: upper arms out, forearms up, fists by his head
-            arm = f'M{180 + sx * 92} 168 Q{180 + sx * 150} 176 {180 + sx * 158} 178 Q{180 + sx * 160} 130 {180 + sx * 150} 96'
-            bulge = ell(180 + sx * 128, 158, 30, 22, SKIN, w(4))
-            fist = circ(180 + sx * 150, 88, 24, SKIN, w(4))
+            arm = f'M{180 + sx * 92} 168 Q{180 + sx * 140} 176 {180 + sx * 146} 178 Q{180 + sx * 150} 130 {180 + sx * 140} 96'
+            bulge = ell(180 + sx * 122, 158, 30, 22, SKIN, w(4))
+            fist = circ(180 + sx * 140, 88, 24, SKIN, w(4))
         else:
             # both arms up to the bar over his head
             arm = f'M{180 + sx * 92} 168 Q{180 + sx * 150} 140 {180 + sx * 148} 80 Q{180 + sx * 146} 30 {180 + sx * 138} -6'
@@ -407,17 +415,20 @@ def sun_bed(s=1.0):
 
 
 def towel(s=1.0):
-    """the towel lying on the sun bed: canvas 380 x 90 (a red and yellow towel with fringes)"""
+    """the towel heaped on the sun bed: canvas 380 x 130 (a red and yellow striped beach towel with fringes)"""
     w = lambda n: k(n, s)
-    b = rim('M16 30 L360 22 L366 70 L12 76 Z', 18)
-    b += p('M16 30 L360 22 L366 70 L12 76 Z', C['red'], w(5))
+    d = 'M16 40 Q120 14 200 26 Q290 12 360 34 L366 104 Q190 120 12 110 Z'
+    b = rim(d, 18)
+    b += p(d, C['red'], w(5))
     for i in range(5):
-        x = 60 + i * 64
-        b += p(f'M{x} 29 L{x + 26} 28 L{x + 27} 72 L{x + 1} 73 Z', C['yellow'], 0)
-    b += p('M16 30 L360 22 L366 70 L12 76 Z', 'none', w(5))
+        x = 56 + i * 64
+        b += p(f'M{x} {30 - (i % 2) * 6} L{x + 28} {26 - (i % 2) * 4} L{x + 30} 112 L{x + 2} 114 Z', C['yellow'], 0)
+    b += p('M16 86 Q190 100 366 80 L366 104 Q190 120 12 110 Z', C['redS'], 0, 0.5)
+    b += p(d, 'none', w(5))
+    b += line('M40 70 Q120 60 200 66', C['redS'], w(3))
     for x in (12, 366):
-        for j in range(6):
-            b += line(f'M{x} {32 + j * 8} h{-8 if x < 100 else 8}', INK, w(2.5))
+        for j in range(7):
+            b += line(f'M{x} {44 + j * 9} h{-8 if x < 100 else 8}', INK, w(2.5))
     return b
 
 
@@ -506,7 +517,7 @@ def beach_view():
     b += s_ + sa
     b += palm(230, 760, 420, 1.0, 1) + palm(1620, 700, 380, 0.9, -1)
     b += bar_hut(700, 700, 0.8)
-    b += ship_hull(1300, 720, 0.6)
+    b += ship_hull(1260, 720, 0.6)
     picture('BeachView/Background', W, H, b, d + '\n' + d2 + '\n' + d3,
             'the beach from afar: the bar under its thatched roof, palms, the ship beached on the right')
     # the bodybuilder far off, both poses (360 x 560 canvas at 0.42)
@@ -532,8 +543,16 @@ def beach_view():
         picture(f'BeachView/{name}Flag', 50, 80, g(flag(col, cs, 0.4), 'scale(0.4)'))
     picture('BeachView/Hole', 70, 40, g(hole(120, 0.5), 'scale(0.5)'))
     picture('BeachView/DoorOpen', 100, 130, door_open(0.62))
-    for name, x, y, w_, h_ in (('BarRim', 0, 0, 480, 300), ('ShipRim', 0, 0, 560, 300), ('HeroRim', 0, 0, 220, 320)):
-        pass
+    # The warm edges of the ways into the close-ups: the bar's outline, the ship's door, a light spill under
+    # the bodybuilder.
+    hs = 0.8
+    hut = [(-330, -290), (0, -420), (330, -290), (290, -172), (270, 0), (-270, 0), (-290, -172)]
+    cx, cy = 280, 220
+    pts = ' L'.join(f'{cx + x * hs:.0f} {cy + (y + 210) * hs:.0f}' for x, y in hut)
+    picture('BeachView/BarRim', 560, 440, rim('M' + pts + ' Z', 16))
+    picture('BeachView/ShipDoorRim', 110, 146, rim('M10 10 H100 V136 H10 Z', 14))
+    picture('BeachView/HeroGlow', 260, 120, f'  <ellipse cx="130" cy="60" rx="130" ry="60" fill="url(#heroGlow)"/>\n',
+            radgrad('heroGlow', WARM, WARM, 0).replace('stop-color="#FFC65A"/>', 'stop-color="#FFC65A" stop-opacity="0.7"/>', 1))
 
 
 def door_open(s):
@@ -615,8 +634,8 @@ def bar_view():
         for up in (False, True):
             picture(f'BarView/MonkeyArm{side}{"Up" if up else "Down"}', 200, 260, monkey_arm(side, up, 1))
     dw = 170
-    body = rim(f'M6 {6 + dw * 0.16:.0f} A{dw / 2} {dw * 0.16:.0f} 0 0 1 {6 + dw} {6 + dw * 0.16:.0f} V{6 + dw * 0.24:.0f} A{dw / 2} {dw * 0.16:.0f} 0 0 1 6 {6 + dw * 0.24:.0f} Z', 16)
-    picture('BarView/Disk', dw + 12, round(dw * 0.42 + 12), body + disk_flat(dw, 1))
+    picture('BarView/Disk', dw + 12, round(dw * 0.42 + 12), disk_flat(dw, 1))
+    picture('BarView/DiskRim', dw + 12, round(dw * 0.42 + 12), disk_flat_rim(dw))
     picture('BarView/Coin', 60, 60, coin(36, False))
     picture('BarView/CupGame', 420, 200, cup_game_small())
     picture('BarView/CupGameRim', 420, 200, rim('M20 190 L20 60 L400 60 L400 190 Z', 16))
@@ -643,11 +662,11 @@ def shell_game_view():
     b += p('M260 880 L420 620 L1280 620 L1440 880 Z', C['green'], 4)
     b += p('M300 860 L446 640 L1254 640 L1400 860 Z', 'none', 3).replace(f'stroke="{INK}"', f'stroke="{C["greenS"]}"')
     # the sign: one coin to play
-    b += rect(950, 160, 300, 200, C['cloud'], 4, 16)
-    b += circ(1030, 250, 40, C['brass'], 4) + circ(1030, 250, 26, C['yellow'], 2.5)
-    b += line('M1085 250 h30 M1100 235 v30', INK, 6)
-    b += skull_sign(1180, 260)
-    b += line('M990 360 V540 M1210 360 V540', C['wood'], 6)
+    b += rect(950, 230, 300, 190, C['cloud'], 4, 16)
+    b += circ(1030, 325, 40, C['brass'], 4) + circ(1030, 325, 26, C['yellow'], 2.5)
+    b += line('M1080 325 h36 M1104 313 l12 12 l-12 12', INK, 6)
+    b += skull_sign(1180, 335)
+    b += line('M990 420 V540 M1210 420 V540', C['wood'], 6)
     picture('ShellGameView/Background', W, H, b, comment='the cup game on the bar counter: a green mat, a sign with a coin and the skull prize')
     picture('ShellGameView/Cup', 200, 220, cup(1))
     picture('ShellGameView/Skull', 124, 124, skull(100, True))
@@ -670,11 +689,11 @@ def sun_bed_view():
     b += palm(1500, 700, 560, 1.1, -1)
     picture('SunBedView/Background', W, H, b, d + '\n' + d2 + '\n' + d3, 'the sun bed on the sand by the sea')
     picture('SunBedView/SunBed', 840, 364, g(sun_bed(1.4), 'scale(1.4)'))
-    picture('SunBedView/Towel', 380, 90, towel(1))
+    picture('SunBedView/Towel', 380, 130, towel(1))
     picture('SunBedView/Ball', 200, 200, beach_ball(88, 5, True))
     picture('SunBedView/BallShadow', 200, 50, shadow(100, 25, 90, 18, 0.25))
-    picture('SunBedView/Disk', 190, 84, disk_flat(170, 1) + rim('M6 33 A85 27 0 0 1 176 33 V47 A85 27 0 0 1 6 47 Z', 14))
-    picture('SunBedView/MapPiece', 130, 130, map_piece())
+    picture('SunBedView/Disk', 190, 84, disk_flat(170, 1))
+    picture('SunBedView/DiskRim', 190, 84, disk_flat_rim(170))
 
 
 def barbell_view():
@@ -747,7 +766,8 @@ def detector_view(name, flag_col):
     b = rect(0, 0, W, H, C['sand'], 0)
     b += f'  <rect x="0" y="0" width="{W}" height="{H}" fill="url(#{name}Edge)"/>\n'
     d = f'    <radialGradient id="{name}Edge" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="{C["sandShade"]}" stop-opacity="0"/><stop offset="1" stop-color="{C["sandShade"]}" stop-opacity="0.8"/></radialGradient>'
-    picture(f'{name}/Background', W, H, b, d, 'bare sand under the flag, the ground the sand layer is dragged over')
+    picture(f'{name}/Background', W, H, b, d, 'bare sand, the ground the sand layer is dragged over')
+    picture(f'{name}/Flag', 200, 330, g(flag(flag_col[0], flag_col[1], 1.6), 'scale(1.6)'))
 
 
 def detector_pictures():
@@ -822,7 +842,7 @@ if __name__ == '__main__':
     tattoo_view()
     shore_view()
     ship_door_view()
-    detector_view('RedDetectorView', C['red'])
-    detector_view('BlueDetectorView', C['blue'])
+    detector_view('RedDetectorView', (C['red'], C['redS']))
+    detector_view('BlueDetectorView', (C['blue'], C['blueS']))
     detector_pictures()
     items()
