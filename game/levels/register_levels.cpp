@@ -6,6 +6,7 @@
 #include "game/levels/level04/register_level04.h"
 #include "game/levels/level07/register_level07.h"
 #include "game/levels/level09/register_level09.h"
+#include "game/levels/level10/register_level10.h"
 
 namespace mw {
 
@@ -17,6 +18,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel4Classes(registry);
   RegisterLevel7Classes(registry);
   RegisterLevel9Classes(registry);
+  RegisterLevel10Classes(registry);
 }
 
 }  // namespace mw
