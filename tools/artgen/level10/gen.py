@@ -379,7 +379,7 @@ def mansion():
     b += rect(bx(bnx - 1.2), by(bny + 0.75), 240, 22, C['woodLight'], 3, 6)
     b += line(f'M{bx(bnx - 1.0)} {by(bny - 0.18)} V{by(bny - 0.42)} M{bx(bnx + 1.0)} {by(bny - 0.18)} V{by(bny - 0.42)}', C['woodDark'], 10)
     b += rect(bx(bnx - 1.1), by(bny + 0.32), 220, 26, C['purple'], 3, 10)
-    b += line(f'M{bx(bnx - 1.25)} {by(bny - 0.48)} V{by(bny + 0.85)} H{bx(bnx + 1.25)} V{by(bny - 0.48)}', WARM, 8, 0.45)
+    b += line(f'M{bx(bnx - 1.22)} {by(bny - 0.48)} V{by(bny + 0.82)} H{bx(bnx + 1.22)} V{by(bny - 0.48)}', WARM, 8, 0.45)
     # terrace floor
     b += rect(0, by(-1.0), 1700, 1100 - by(-1.0), TILE, 0)
     for i in range(-12, 30):
@@ -404,7 +404,7 @@ def mansion():
     gx_, gy_ = L.MANSION['grill']
     b += grill_body(bx(gx_), by(gy_ + 0.25), 0.42, 3)
     b += grate(bx(gx_), by(gy_ + 0.25), 0.42, 3)
-    b += line(f'M{bx(gx_ - 0.8)} {by(-1.1)} V{by(0.75)} H{bx(kx + 0.9)} V{by(-1.1)}', WARM, 8, 0.45)
+    b += line(f'M{bx(gx_ - 0.35)} {by(-1.1)} V{by(1.35)} H{bx(kx + 0.75)} V{by(-1.1)}', WARM, 8, 0.45)
     # the pool: a tiled basin (dry floor with its mosaic), the water is an object over it
     x0, x1, yt, yb = L.POOL
     b += poly([(bx(x0), by(yt)), (bx(x1), by(yt)), (bx(x1 + 0.35), by(yb)), (bx(x0 - 0.35), by(yb))], C['white'], 3)
@@ -656,7 +656,7 @@ def grill_view():
     svg(V + 'RawSteak', 120, 80, steak(60, 40, 1.0, False, 4), comment='the raw steak laid on the grill')
     svg(V + 'Smoke', 160, 260, smoke(160, 260), comment='smoke over the cooking steak')
     # the grilled steak on the grill (the same picture as the item, with its rim: it can be taken)
-    svg(V + 'SafeLock', 100, 120, padlock(50, 50, 1.0, 5), comment='the padlock on the safe chain (takes the key)')
+    svg(V + 'SafeLock', 100, 120, rim('M16 46 L84 46 L84 102 L16 102 Z', 16) + padlock(50, 50, 1.0, 5), comment='the padlock on the safe chain (takes the key)')
     svg(V + 'Chain', 280, 60, chain(10, 24, 270, 24, 1.0, 10), comment='the chain across the safe door')
     ob = safe_box(260, 200, 4, True)
     ob += p('M0 0 L-60 -16 L-60 214 L0 200 Z', C['iron'], 4)
@@ -734,8 +734,8 @@ def pool_shaft_view():
     b += rect(cx - 260, cy - 220, 520, 440, C['stoneShade'], 4, 12)
     b += rect(cx - 230, cy - 190, 460, 380, C['hairDark'], 3, 6)
     # pipes seen deep in the shaft
-    b += line(f'M{cx - 230} {cy + 60} H{cx - 40} Q{cx} {cy + 60} {cx} {cy + 120} V{cy + 190}', C['steelShade'], 40, 0.8)
-    b += line(f'M{cx + 230} {cy - 60} H{cx + 80}', C['steelShade'], 40, 0.8)
+    b += line(f'M{cx - 200} {cy + 60} H{cx - 40} Q{cx} {cy + 60} {cx} {cy + 120} V{cy + 160}', C['steelShade'], 40, 0.8)
+    b += line(f'M{cx + 200} {cy - 60} H{cx + 80}', C['steelShade'], 40, 0.8)
     b += f'  <rect x="{cx - 270}" y="{cy - 230}" width="540" height="460" rx="14" fill="none" stroke="{WARM}" stroke-width="8" stroke-opacity="0.45"/>\n'
     svg(V + 'Background', 1700, 1100, b, comment='the deck by the pool from above: the square shaft with its pipes below')
     db = rect(10, 10, 460, 380, C['steel'], 5, 8)
@@ -746,6 +746,8 @@ def pool_shaft_view():
     for (x, y) in ((40, 40), (440, 40), (40, 360), (440, 360)):
         db += circ(x, y, 10, C['steelShade'], 3)
     db += circ(240, 200, 96, C['ironShade'], 4)
+    db += line('M240 84 A116 116 0 0 1 352 170', C['yellow'], 12)
+    db += p('M340 186 L372 158 L334 150 Z', C['yellow'], 3)
     svg(V + 'ClosedDoor', 480, 400, db, comment='the shaft door, shut (opens once its lock is turned)')
     lb = f'  <circle cx="100" cy="100" r="84" fill="none" stroke="{WARM}" stroke-width="10" stroke-opacity="0.55"/>\n'
     lb += circ(100, 100, 80, C['brass'], 5)
@@ -793,10 +795,14 @@ def pipe_shape(kind):
         if kind == 'sharp':
             mid = (100 + er * 0.45 * (math.cos(a0) + math.cos(a1)), 100 - er * 0.45 * (math.sin(a0) + math.sin(a1)))
             d = f'M{e0[0]:.1f} {e0[1]:.1f} Q{mid[0]:.1f} {mid[1]:.1f} {e1[0]:.1f} {e1[1]:.1f}'
-    b += line(d, INK, 40) + line(d, C['steel'], 30) + line(d, C['white'], 6, 0.5)
+    def butt(d, color, w, op=None):
+        o = f' stroke-opacity="{op}"' if op is not None else ''
+        return f'  <path d="{d}" fill="none" stroke="{color}" stroke-width="{w}"{o} stroke-linecap="butt" stroke-linejoin="round"/>\n'
+    # butt ends: the pipe stops at the tile's edge, where the next piece's pipe meets it
+    b += butt(d, INK, 36) + butt(d, C['steel'], 28) + butt(d, C['white'], 6, 0.5)
     for e in edges:
         a = math.radians(60 * e)
-        ex, ey = 100 + er * 0.86 * math.cos(a), 100 - er * 0.86 * math.sin(a)
+        ex, ey = 100 + er * 0.8 * math.cos(a), 100 - er * 0.8 * math.sin(a)
         b += f'  <line x1="{ex - 16 * math.sin(a):.1f}" y1="{ey - 16 * math.cos(a):.1f}" x2="{ex + 16 * math.sin(a):.1f}" y2="{ey + 16 * math.cos(a):.1f}" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>\n'
         b += f'  <line x1="{ex - 16 * math.sin(a):.1f}" y1="{ey - 16 * math.cos(a):.1f}" x2="{ex + 16 * math.sin(a):.1f}" y2="{ey + 16 * math.cos(a):.1f}" stroke="{C["steelShade"]}" stroke-width="8" stroke-linecap="round"/>\n'
     b += circ(100, 100, 10, C['brass'], 3)
