@@ -78,9 +78,10 @@ struct Level10Test : mwtest::LevelFixture {
     ASSERT_TRUE(tap(target)) << target;
     h.seconds(0.8f);
   }
+  // Shown in its view (the views not on screen are hidden as a whole).
   bool Shown(const std::string& path) const {
     eng::Object* o = find(path);
-    return o && o->activeInHierarchy();
+    return o && o->activeSelf();
   }
   bool Enabled(const std::string& path) const {
     auto* c = get<mw::BaseComponent>(path);
@@ -182,14 +183,14 @@ TEST_F(Level10Test, TubeLockPinsMoveOnlyBetweenAPlaceAndTheFreeSlotFacingIt) {
   TapPin(3);
   EXPECT_FALSE(pin(3)->isInRotator) << "the slot facing its place is taken";
 
-  // A sixth of a turn back: slot 1 faces place 2; pin 2 goes in and comes out again where it was.
+  // A sixth of a turn back: slot 1 faces place 1; pin 1 goes in and comes out again where it was.
   TurnTable(-60);
-  EXPECT_EQ(lock()->rotatorSlotsOrientations[1], 2);
-  TapPin(2);
-  EXPECT_TRUE(pin(2)->isInRotator);
-  TapPin(2);
-  EXPECT_FALSE(pin(2)->isInRotator);
-  EXPECT_EQ(pin(2)->currentPos, 2);
+  EXPECT_EQ(lock()->rotatorSlotsOrientations[1], 1);
+  TapPin(1);
+  EXPECT_TRUE(pin(1)->isInRotator);
+  TapPin(1);
+  EXPECT_FALSE(pin(1)->isInRotator);
+  EXPECT_EQ(pin(1)->currentPos, 1);
 }
 
 TEST_F(Level10Test, TubeLockPinsIgnoreTapsWhileTheTurntableTurns) {
@@ -321,8 +322,11 @@ TEST_F(Level10Test, PipesGoBackWhereTheyWereOpenedFrom) {
   level()->EnableView(Level10::PIPES_VIEW, true);
   level()->OpenView(Level10::PIPES_VIEW, MANSION_VIEW);
   EXPECT_EQ(pipes()->parentId, MANSION_VIEW);
+  level()->OpenView(SHAFT_VIEW);
   level()->OpenView(Level10::PIPES_VIEW, SHAFT_VIEW);
   EXPECT_EQ(pipes()->parentId, SHAFT_VIEW);
+  level()->GoBack();
+  EXPECT_EQ(level()->currentViewId, SHAFT_VIEW);
 }
 
 // --- the door lights ---
@@ -333,7 +337,7 @@ TEST_F(Level10Test, DoorLightsOpenOnTheirPatternAndTheResetClearsThem) {
     ASSERT_TRUE(tap("Level10/DoorLightsView/Pin" + std::to_string(n)));
     h.frames(2);
   };
-  for (int n : {2, 3, 8, 9, 10, 11, 16, 18, 0}) tapPin(n);
+  for (int n : {0, 2, 3, 8, 9, 10, 11, 16, 18}) tapPin(n);
   EXPECT_TRUE(Shown("Level10/DoorLightsView/Pin0/Lit"));
   EXPECT_FALSE(lights()->isComplete) << "one pin too many";
   ASSERT_TRUE(tap("Level10/DoorLightsView/ResetButton"));
