@@ -858,7 +858,8 @@ def door_lights_view():
     rx_, ry_ = L.LIGHTS['reset']
     b += rect(bx(rx_) - 80, by(ry_) - 80, 160, 160, C['steelShade'], 4, 16)
     svg(V + 'Background', 1700, 1100, b, comment='the exit door\'s light panel: nineteen sockets in a hexagon, the reset button\'s plate')
-    pb = circ(50, 50, 34, C['stoneDark'], 5) + circ(50, 50, 22, C['ironShade'], 3) + ell(40, 38, 8, 5, C['white'], 0, 0.35)
+    pb = f'  <circle cx="50" cy="50" r="38" fill="none" stroke="{WARM}" stroke-width="10" stroke-opacity="0.5"/>\n'
+    pb += circ(50, 50, 34, C['stoneDark'], 5) + circ(50, 50, 22, C['ironShade'], 3) + ell(40, 38, 8, 5, C['white'], 0, 0.35)
     svg(V + 'Pin', 100, 100, pb, comment='a light pin, dark')
     lb = f'  <circle cx="50" cy="50" r="48" fill="url(#lightsGlow)"/>\n' + circ(50, 50, 34, C['yellow'], 5) + circ(50, 50, 20, C['white'], 0, 0.7)
     svg(V + 'PinLit', 100, 100, lb, radgrad('lightsGlow', C['warmLight'], C['warm'], 0), 'the lit light pin (over the dark one)')
