@@ -270,7 +270,9 @@ TEST_F(Level10Test, PipesStartTurnedAtRandomAndSixTurnsComeBackToTheStart) {
   for (int k = 1; k <= 6; ++k) {
     ASSERT_TRUE(tap("Level10/PipesView/Pipe5"));
     h.seconds(0.3f);
-    if (k < 6) EXPECT_NEAR(p->object().localRotation(), -60.0f * k, 1e-3);
+    if (k < 6) {
+      EXPECT_NEAR(p->object().localRotation(), -60.0f * k, 1e-3);
+    }
   }
   EXPECT_EQ(p->state, 0);
   EXPECT_NEAR(p->object().localRotation(), 0, 1e-3);
