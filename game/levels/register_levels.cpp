@@ -4,6 +4,7 @@
 #include "game/levels/level02/register_level02.h"
 #include "game/levels/level03/register_level03.h"
 #include "game/levels/level04/register_level04.h"
+#include "game/levels/level05/register_level05.h"
 #include "game/levels/level07/register_level07.h"
 #include "game/levels/level09/register_level09.h"
 #include "game/levels/level10/register_level10.h"
@@ -16,6 +17,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel2Classes(registry);
   RegisterLevel3Classes(registry);
   RegisterLevel4Classes(registry);
+  RegisterLevel5Classes(registry);
   RegisterLevel7Classes(registry);
   RegisterLevel9Classes(registry);
   RegisterLevel10Classes(registry);

@@ -1,0 +1,419 @@
+// Level 5, the fishing dock: the walkthrough played through real input at both screen shapes, the
+// autoplay, then the rules of its parts in its own scene: the gauge lock's rings and needles, the gear
+// lock's moves and its solved state, the nails and the plank, the hatch that opens only with the gear lock
+// solved and all three pieces of diving gear, and skipping both puzzles through the hints window.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/hints/hints.h"
+#include "game/inventory/inventory.h"
+#include "game/levels/level05/dock_views.h"
+#include "game/levels/level05/gauge_lock_view.h"
+#include "game/levels/level05/shed_lock_view.h"
+#include "game/progress/game_data.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
+#include "game/scene/effects/pressure_arrow.h"
+#include "game/scene/rotator.h"
+#include "game/scene/touchable.h"
+#include "tests/levels/level05_fixture.h"
+
+namespace {
+
+using mw::EventManager;
+using mw::Level5;
+using VE = EventManager::ViewEventType;
+
+// Runs the game and returns its exit code, its output and its analytics log.
+struct GameRun {
+  int code = -1;
+  std::string output;
+  std::string events;
+  bool sent(const std::string& name) const { return events.find("\"name\":\"" + name + "\"") != std::string::npos; }
+};
+
+GameRun RunGame(const std::string& args, const std::filesystem::path& data) {
+  namespace fs = std::filesystem;
+  fs::remove_all(data);
+  fs::create_directories(data);
+  std::string cmd =
+      std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' --level 5 " + args + " 2>&1";
+  GameRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(data / "analytics.jsonl");
+  std::stringstream events;
+  events << in.rdbuf();
+  r.events = events.str();
+  if (r.output.size() > 3000) r.output = r.output.substr(r.output.size() - 3000);
+  return r;
+}
+
+// --- the walkthrough, played by the game itself with its Main scene on a fresh data folder ---
+
+class Level5Walkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level5Walkthrough, PlaysFromTheFirstViewToTheExit) {
+  std::string size = GetParam();
+  auto data = std::filesystem::temp_directory_path() / ("mirthwood-level05-" + size + "-" + std::to_string(::getpid()));
+  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level05.script";
+  GameRun r = RunGame("--size " + size + " --script '" + script + "'", data);
+  EXPECT_EQ(r.code, 0) << r.output;
+  for (const char* e : {"LevelStart_5",
+                        "LEVEL5_BAG_OPENED",
+                        "CollectItem_Corkscrew5",
+                        "LEVEL5_WORM_CAN_OPENED",
+                        "CollectItem_Worm5",
+                        "CollectItem_FishNet5",
+                        "LEVEL5_BOX_SIDE_OPENED",
+                        "CollectItem_Mask5",
+                        "CollectItem_Snorkel5",
+                        "LEVEL5_BOTTLE_TAKEN",
+                        "LEVEL5_WORM_GIVEN",
+                        "CollectItem_Fish5",
+                        "LEVEL5_PELICAN_FED",
+                        "CollectItem_Key5",
+                        "PuzzleComplete_GaugeLockView",
+                        "CollectItem_Tesla5",
+                        "LEVEL5_PLANK_MOVED",
+                        "CollectItem_OxygenBottle5",
+                        "LEVEL5_SHED_UNLOCKED",
+                        "PuzzleComplete_ShedLockView",
+                        "LevelComplete_5"})
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.output;
+  EXPECT_FALSE(r.sent("PuzzleSkipped_GaugeLockView") || r.sent("PuzzleSkipped_ShedLockView")) << "solved by hand";
+  EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
+  std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level5Walkthrough, ::testing::Values("1280x720", "1024x768"),
+                         [](const auto& info) { return std::string(info.param) == "1280x720" ? "Wide" : "Tablet"; });
+
+// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
+
+struct AutoplayRun {
+  const char* size;
+  int seed;
+};
+
+class Level5Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
+
+TEST_P(Level5Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
+  auto [size, seed] = GetParam();
+  auto data = std::filesystem::temp_directory_path() /
+              ("mirthwood-level05-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
+  GameRun r = RunGame("--size " + std::string(size) + " --seed " + std::to_string(seed) + " --autoplay", data);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(r.sent("LevelComplete_5")) << r.output;
+  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
+  ASSERT_TRUE(save) << "no save file";
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
+  auto record = mw::DeserializeGameData(bytes);
+  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
+  const auto& game = std::get<mw::GameData>(record);
+  EXPECT_GE(game.lastCompleteLevel, 5);
+  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[5])]) << "the map piece was found";
+  std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level5Autoplay,
+                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 23}),
+                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
+
+// --- the level's parts, in its own scene ---
+
+constexpr int PLANK_VIEW = 5;
+
+struct Level5Test : mwtest::Level5Fixture {
+  void SetUp() override { ASSERT_TRUE(LoadLevel5()); }
+  template <class T>
+  T* view(int id) const {
+    return dynamic_cast<T*>(level()->views[static_cast<size_t>(id)]);
+  }
+  void Enter(int id) {
+    level()->EnableView(id, true);
+    level()->OpenView(id);
+    h.frames(1);
+  }
+  void Use(const std::string& item, const std::string& target) {
+    if (!inv()->GetItemOfType(item)) give(item);
+    h.seconds(0.1f);
+    ASSERT_TRUE(tapItem(item)) << item;
+    ASSERT_TRUE(tap(target)) << target;
+    h.seconds(0.8f);
+  }
+  bool Shown(const std::string& path) const {
+    eng::Object* o = find(path);
+    return o && o->activeSelf();
+  }
+  bool Enabled(const std::string& path) const {
+    auto* c = get<mw::BaseComponent>(path);
+    return c && c->isEnabled && !c->object().isDestroyPending();
+  }
+  mw::GaugeLockView* gauge() const { return view<mw::GaugeLockView>(Level5::GAGUE_LOCK_VIEW); }
+  mw::ShedLockView* gears() const { return view<mw::ShedLockView>(Level5::SHED_LOCK_VIEW); }
+  mw::InsideShedView* inside() const { return view<mw::InsideShedView>(Level5::INSIDE_SHED_VIEW); }
+  mw::Rotator* ring(int k) const { return get<mw::Rotator>("Level5/GaugeLockView/Ring" + std::to_string(k)); }
+  mw::PressureArrow* needle(int k) const {
+    return get<mw::PressureArrow>("Level5/GaugeLockView/Needle" + std::to_string(k));
+  }
+  // Lets a ring go at a rest place (0-based), as a release near it would.
+  void Rest(int k, int place) {
+    mw::Rotator* r = ring(k);
+    r->targetAngle = r->snapAngles[static_cast<size_t>(place)];
+    r->DoSnap();
+    h.frames(1);
+  }
+  std::vector<int> GearsOnFields() const {
+    std::vector<int> out;
+    for (auto& f : gears()->fields) out.push_back(f.get() ? f->gear : -1);
+    return out;
+  }
+  bool TouchField(int i) { return tap("Level5/ShedLockView/Field" + std::to_string(i)); }
+};
+
+// --- the gauge lock ---
+
+TEST_F(Level5Test, EachRingDrivesItsOwnNeedleToTheRingsPlace) {
+  Enter(Level5::GAGUE_LOCK_VIEW);
+  Rest(2, 3);
+  EXPECT_FLOAT_EQ(needle(2)->value, 0.6f) << "place 4 of 6 is three fifths of the dial";
+  EXPECT_FLOAT_EQ(needle(1)->value, 0);
+  EXPECT_FLOAT_EQ(needle(3)->value, 0);
+  Rest(2, 5);
+  EXPECT_FLOAT_EQ(needle(2)->value, 1);
+  h.seconds(1);
+  EXPECT_NEAR(
+      get<eng::Object>("Level5/GaugeLockView/Needle2") ? find("Level5/GaugeLockView/Needle2")->localRotation() : 0,
+      -120, 1)
+      << "the needle has eased to the end of its dial";
+}
+
+TEST_F(Level5Test, TheLockOpensOnlyWithAllThreeRingsRightAtOnce) {
+  Enter(Level5::GAGUE_LOCK_VIEW);
+  const auto& code = mw::GaugeLockView::correctCombination;
+  // Each ring passes its right place while another is wrong: nothing opens.
+  Rest(1, code[0] - 1);
+  Rest(2, code[1] - 1);
+  Rest(3, code[2]);
+  EXPECT_FALSE(gauge()->isComplete);
+  Rest(1, code[0]);
+  Rest(3, code[2] - 1);
+  EXPECT_FALSE(gauge()->isComplete);
+  Rest(1, code[0] - 1);
+  EXPECT_TRUE(gauge()->isComplete);
+  EXPECT_TRUE(h.logged("PuzzleComplete_GaugeLockView"));
+}
+
+TEST_F(Level5Test, TheGaugeLockCanBeSkippedOnlyOnceTheNoteIsFoundAndTheNoteThenLeaves) {
+  Enter(Level5::GAGUE_LOCK_VIEW);
+  mw::Hints::UpdateHintsList();
+  EXPECT_FALSE(mw::Hints::canSkipPuzzle) << "the note is still in its bottle";
+  give("Corkscrew5");
+  give("Bottle5");
+  inv()->CombineItems(inv()->GetItemOfType("Corkscrew5"), inv()->GetItemOfType("Bottle5"));
+  h.seconds(0.5f);
+  ASSERT_TRUE(inv()->GetItemOfType("Hint5"));
+  Enter(Level5::GAGUE_LOCK_VIEW);
+  mw::Hints::UpdateHintsList();
+  ASSERT_TRUE(mw::Hints::canSkipPuzzle);
+  mw::Hints::SkipPuzzle();
+  EXPECT_TRUE(gauge()->isComplete);
+  EXPECT_TRUE(h.logged("PuzzleSkipped_GaugeLockView"));
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(ring(k)->snapIndex + 1, mw::GaugeLockView::correctCombination[static_cast<size_t>(k - 1)]);
+    EXPECT_FLOAT_EQ(needle(k)->value, ring(k)->progress);
+  }
+  h.seconds(1.4f);
+  EXPECT_TRUE(inv()->GetItemOfType("Hint5")) << "not yet";
+  h.seconds(0.2f);
+  EXPECT_FALSE(inv()->GetItemOfType("Hint5")) << "the note has served";
+  h.seconds(0.5f);
+  EXPECT_EQ(level()->currentViewId, Level5::PELICAN_VIEW) << "the box's cut scene";
+  h.seconds(0.5f);
+  EXPECT_TRUE(Shown("Level5/PelicanView/OpenedMetalBox"));
+  EXPECT_TRUE(Enabled("Level5/PelicanView/Tesla"));
+  EXPECT_FALSE(Enabled("Level5/PelicanView/GaugeDoor"));
+  EXPECT_TRUE(Shown("Level5/DockView/OpenedMetalBox"));
+}
+
+// --- the gear lock ---
+
+TEST_F(Level5Test, OnlyAGearNextToTheEmptyFieldMovesAndOnlyIntoIt) {
+  level()->EnableView(Level5::INSIDE_SHED_VIEW, true);
+  Enter(Level5::SHED_LOCK_VIEW);
+  const std::vector<int> start = GearsOnFields();
+  ASSERT_EQ(start[5], mw::ColorField::EMPTY);
+  size_t clicks = playsOf("ClickDistinct");
+  // The empty field itself, and fields not joined to it.
+  for (int i : {5, 0, 1, 3}) {
+    ASSERT_TRUE(TouchField(i));
+    h.seconds(0.5f);
+    EXPECT_EQ(GearsOnFields(), start) << "field " << i;
+  }
+  EXPECT_EQ(playsOf("ClickDistinct"), clicks) << "a refused touch is silent";
+  ASSERT_TRUE(TouchField(4));
+  h.seconds(0.5f);
+  std::vector<int> moved = start;
+  std::swap(moved[4], moved[5]);
+  EXPECT_EQ(GearsOnFields(), moved);
+  EXPECT_EQ(gears()->freeField, 4);
+  EXPECT_EQ(playsOf("ClickDistinct"), clicks + 1);
+  eng::Object* gear = find("Level5/ShedLockView/Gear" + std::to_string(start[4]));
+  EXPECT_NEAR(gear->localPosition().x, find("Level5/ShedLockView/Field5")->localPosition().x, 1e-3)
+      << "the gear's picture slid to its new field";
+}
+
+TEST_F(Level5Test, TheGearLockOpensWhenEveryGearIsOnItsOwnFieldAndThenTheHatch) {
+  level()->EnableView(Level5::INSIDE_SHED_VIEW, true);
+  Enter(Level5::SHED_LOCK_VIEW);
+  for (int i : {2, 1, 4, 5, 2, 1, 0, 3, 4}) {
+    ASSERT_TRUE(TouchField(i));
+    h.seconds(0.45f);
+    EXPECT_FALSE(gears()->isComplete);
+  }
+  ASSERT_TRUE(TouchField(5));
+  h.frames(1);
+  EXPECT_TRUE(gears()->isComplete);
+  EXPECT_EQ(GearsOnFields(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_FALSE(Enabled("Level5/InsideShedView/GearLockDoor"));
+  h.seconds(1.1f);
+  EXPECT_EQ(level()->currentViewId, Level5::INSIDE_SHED_VIEW) << "the hatch's cut scene";
+  EXPECT_FALSE(inside()->exitOpened);
+  h.seconds(0.2f);
+  EXPECT_TRUE(inside()->exitOpened);
+  EXPECT_TRUE(Enabled("Level5/InsideShedView/ExitBlock")) << "no diving gear yet";
+  EXPECT_FALSE(Enabled("Level5/InsideShedView/Exit"));
+}
+
+TEST_F(Level5Test, SkippingTheGearLockPutsEveryGearHome) {
+  level()->EnableView(Level5::INSIDE_SHED_VIEW, true);
+  Enter(Level5::SHED_LOCK_VIEW);
+  ASSERT_TRUE(TouchField(4));
+  h.seconds(0.5f);
+  mw::Hints::UpdateHintsList();
+  ASSERT_TRUE(mw::Hints::canSkipPuzzle);
+  mw::Hints::SkipPuzzle();
+  EXPECT_TRUE(gears()->isComplete);
+  EXPECT_TRUE(h.logged("PuzzleSkipped_ShedLockView"));
+  EXPECT_EQ(GearsOnFields(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  h.seconds(0.5f);
+  for (int g = 0; g < 5; ++g)
+    EXPECT_NEAR(find("Level5/ShedLockView/Gear" + std::to_string(g))->localPosition().x,
+                find("Level5/ShedLockView/Field" + std::to_string(g))->localPosition().x, 1e-3);
+}
+
+// --- the hatch ---
+
+struct HatchOrder {
+  const char* name;
+  bool gearFirst;
+};
+
+struct TheHatch : Level5Test, ::testing::WithParamInterface<HatchOrder> {};
+
+TEST_P(TheHatch, OpensOnlyWithTheGearLockSolvedAndAllThreePiecesOfGear) {
+  level()->EnableView(Level5::INSIDE_SHED_VIEW, true);
+  Enter(Level5::INSIDE_SHED_VIEW);
+  auto solveLock = [&] {
+    gears()->SkipPuzzle();
+    h.seconds(2);
+    EXPECT_TRUE(inside()->exitOpened);
+  };
+  if (!GetParam().gearFirst) solveLock();
+  give("Mask5");
+  give("Snorkel5");
+  h.frames(1);
+  EXPECT_FALSE(Enabled("Level5/InsideShedView/Exit")) << "two pieces are not enough";
+  give("OxygenBottle5");
+  h.frames(1);
+  EXPECT_EQ(inside()->swimsuitPartsCollected, 3);
+  if (GetParam().gearFirst) {
+    EXPECT_FALSE(Enabled("Level5/InsideShedView/Exit")) << "the hatch is still shut";
+    solveLock();
+  }
+  EXPECT_TRUE(Enabled("Level5/InsideShedView/Exit"));
+  EXPECT_FALSE(Enabled("Level5/InsideShedView/ExitBlock"));
+  level()->OpenView(Level5::INSIDE_SHED_VIEW);
+  h.seconds(1);
+  ASSERT_TRUE(tap("Level5/InsideShedView/Exit"));
+  h.seconds(1);
+  EXPECT_TRUE(level()->IsComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, TheHatch,
+                         ::testing::Values(HatchOrder{"GearFirst", true}, HatchOrder{"LockFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level5Test, TheShutHatchMakesThePosterOfTheDivingGearNod) {
+  level()->EnableView(Level5::INSIDE_SHED_VIEW, true);
+  Enter(Level5::INSIDE_SHED_VIEW);
+  gears()->SkipPuzzle();
+  h.seconds(2);
+  level()->OpenView(Level5::INSIDE_SHED_VIEW);
+  h.seconds(0.5f);
+  ASSERT_TRUE(tap("Level5/InsideShedView/ExitBlock"));
+  h.seconds(0.15f);
+  EXPECT_GT(find("Level5/InsideShedView/Poster")->localScale().x, 1.2f);
+  EXPECT_FALSE(level()->IsComplete());
+  h.seconds(0.5f);
+  EXPECT_FLOAT_EQ(find("Level5/InsideShedView/Poster")->localScale().x, 1);
+  EXPECT_TRUE(Enabled("Level5/InsideShedView/ExitBlock")) << "it listens again";
+}
+
+// --- the plank ---
+
+TEST_F(Level5Test, EachNailPopsOnItsFirstUseAndThePlankMovesOnlyWithBothOut) {
+  Enter(PLANK_VIEW);
+  auto* plank = view<mw::PlankView>(PLANK_VIEW);
+  size_t pops = playsOf("popNail");
+  Use("Tesla5", "Level5/PlankView/Nail2Target");
+  EXPECT_EQ(plank->nail2Count, 2);
+  EXPECT_EQ(playsOf("popNail"), pops + 1);
+  EXPECT_FALSE(find("Level5/PlankView/Nail2Target") && !find("Level5/PlankView/Nail2Target")->isDestroyPending());
+  EXPECT_FALSE(Shown("Level5/PlankView/Plank/Nail2Nailed"));
+  EXPECT_FALSE(Shown("Level5/DockView/Nail2Nailed"));
+  EXPECT_TRUE(inv()->GetItemOfType("Tesla5")) << "the pincers stay for the other nail";
+  h.seconds(1);
+  EXPECT_FALSE(Enabled("Level5/PlankView/OxygenBottle")) << "one nail still holds the plank";
+  Use("Tesla5", "Level5/PlankView/Nail1Target");
+  EXPECT_EQ(playsOf("popNail"), pops + 2);
+  EXPECT_FALSE(inv()->GetItemOfType("Tesla5"));
+  h.seconds(1);
+  EXPECT_TRUE(Enabled("Level5/PlankView/OxygenBottle"));
+  EXPECT_FALSE(Shown("Level5/DockView/Plank"));
+  EXPECT_GT(find("Level5/PlankView/Plank")->localPosition().y, 1) << "slid off the hole";
+}
+
+// --- the box's flaps, seen from the dock ---
+
+TEST_F(Level5Test, TheDockShowsExactlyTheFlapsOpenedAtTheShed) {
+  Enter(2);
+  ASSERT_TRUE(tap("Level5/ShedView/Flap3"));
+  h.seconds(0.5f);
+  ASSERT_TRUE(tap("Level5/ShedView/Flap1"));
+  h.seconds(0.5f);
+  EXPECT_TRUE(Shown("Level5/DockView/Side1"));
+  EXPECT_FALSE(Shown("Level5/DockView/Side2"));
+  EXPECT_TRUE(Shown("Level5/DockView/Side3"));
+  EXPECT_FALSE(Shown("Level5/DockView/Side4"));
+  EXPECT_TRUE(Enabled("Level5/ShedView/Mask")) << "the mask lies behind the first flap";
+}
+
+}  // namespace
