@@ -33,8 +33,10 @@ void StartBottleDrift(eng::Object* bottle, eng::Object* shadow, eng::Vec2 from, 
     Utils::MoveLocalXY(bottle, to, DRIFT_TIME, eng::Ease::InOutSine).setLoops(-1, eng::LoopType::Yoyo);
   }
   if (shadow) {
-    shadow->setLocalScale({1.1f, 1.1f, 1});
-    Utils::ScaleTo(shadow, {1, 1, 1}, DRIFT_TIME, eng::Ease::InOutSine).setLoops(-1, eng::LoopType::Yoyo);
+    // The shadow swells to 1.1 of its size in the scene and shrinks back.
+    eng::Vec3 s = shadow->localScale();
+    shadow->setLocalScale({s.x * 1.1f, s.y * 1.1f, s.z});
+    Utils::ScaleTo(shadow, s, DRIFT_TIME, eng::Ease::InOutSine).setLoops(-1, eng::LoopType::Yoyo);
   }
 }
 

@@ -343,27 +343,25 @@ def items():
 
 # ------------------------------------------------------------------ views
 def dock_view():
+    """the dock from afar; the pelican, the box, the plank and what the story changes are objects of their own"""
     b = sky_and_sea(330)
-    b += p('M0 470 L980 470 L1000 900 L0 900 Z', C['woodLight'], 3)                 # the deck in perspective
+    b += p('M-200 470 L880 470 L910 1100 L-200 1100 Z', C['woodLight'], 3)             # the deck in perspective
     for y in (520, 580, 650, 730, 820):
-        b += line(f'M0 {y} L{980 + (y - 470) * 0.06:.0f} {y}', C['woodDark'], 2, 0.5)
-    for x in (120, 360, 600, 840):
+        b += line(f'M0 {y} L{880 + (y - 470) * 0.046:.0f} {y}', C['woodDark'], 2, 0.5)
+    for x in (120, 360, 600, 820):
         b += line(f'M{x} 470 L{x + (x - 700) * 0.2:.0f} 900', C['woodDark'], 2, 0.3)
-    b += rect(-10, 458, 1000, 18, C['wood'], 3)
-    for x in (990,):
-        b += post(x, 440, 900, 40)
-    b += post(620, 380, 470, 34)                                                      # the pelican's post
-    b += g(shed_front(0.42), 'translate(140 170)')                                   # the shed (x -4.2)
-    b += g(fisher_body(0.62), 'translate(720 300)')                                  # the fisherman
-    b += g(rod(), 'translate(790 300) scale(0.62)')
-    b += line('M1080 312 Q1100 400 1110 490', INK, 2, 0.8)
-    b += g(boat(0.52), 'translate(1010 660)')                                        # the boat (3.4, -2.6)
-    b += g(metal_box(0.55), 'translate(640 470)')                                    # the box (0.2, -0.7)
-    b += g(plank_board(), 'translate(330 685) scale(0.28)')                          # the plank's place (-2, -2.6)
-    b += rect(352, 700, 200, 36, C['soilShade'], 0, 4, 0.4)
-    # warm edges of the five ways
-    b += warm_edge('M230 470 V310 M410 470 V310')                                    # shed door
-    b += warm_edge('M1020 700 Q1180 740 1360 690', 8, 0.5)                           # boat
+    b += rect(-10, 458, 900, 18, C['wood'], 3)
+    b += post(890, 440, 1100, 40)
+    b += post(530, 420, 470, 34)                                                      # the pelican's post (-1.7)
+    b += g(shed_front(0.38), 'translate(150 185)')                                   # the shed (-4.0, 1.3)
+    b += g(fisher_body(0.62), 'translate(690 290)')                                  # the fisherman (0.9, 0.3)
+    b += g(rod(), 'translate(673 320) scale(0.62)')
+    b += line('M1033 332 Q1044 430 1046 520', INK, 2, 0.8)
+    b += g(boat(0.5), 'translate(880 650)')                                          # the boat (3.5, -2.9)
+    b += rect(258, 702, 236, 28, C['soilShade'], 0, 4, 0.55)                         # the gap under the plank
+    # warm edges of the shed door and the boat, the ways in
+    b += warm_edge('M207 451 V312 Q207 307 212 307 H293 Q298 307 298 312 V451')
+    b += warm_edge('M892 708 Q1060 760 1222 704', 8, 0.5)
     return b
 
 
@@ -401,7 +399,7 @@ def gauge_view():
         b += line(f'M{cx} {cy + 118} V{ry - 128}', C['ironShade'], 10) + line(f'M{cx} {cy + 118} V{ry - 128}', C['steelShade'], 5)
         for k in range(PLACES):
             a = math.radians(k * 60)
-            b += circ(rx - math.sin(a) * 142, ry - math.cos(a) * 142, 8, C[col], 2)
+            b += circ(rx - math.sin(a) * 142, ry - math.cos(a) * 142, 6 + 2.2 * k, C[col], 2)
     return b
 
 
