@@ -1,80 +1,37 @@
-// Level 5, the fishing dock: the walkthrough played through real input at both screen shapes, the
-// autoplay, then the rules of its parts in its own scene: the gauge lock's rings and needles, the gear
-// lock's moves and its solved state, the nails and the plank, the hatch that opens only with the gear lock
-// solved and all three pieces of diving gear, and skipping both puzzles through the hints window.
+// Level 5, the fishing dock: the walkthrough played through real input at both screen shapes (the autoplay
+// is in autoplay_test.cpp), then the rules of its parts in its own scene: the gauge lock's rings and
+// needles, the gear lock's moves and its solved state, the nails and the plank, the hatch that opens only
+// with the gear lock solved and all three pieces of diving gear, and skipping both puzzles through the
+// hints window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level05/dock_views.h"
 #include "game/levels/level05/gauge_lock_view.h"
+#include "game/levels/level05/level5.h"
 #include "game/levels/level05/shed_lock_view.h"
-#include "game/progress/game_data.h"
-#include "game/progress/model.h"
-#include "game/progress/save_load.h"
 #include "game/scene/effects/pressure_arrow.h"
 #include "game/scene/rotator.h"
 #include "game/scene/touchable.h"
-#include "tests/levels/level05_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace {
 
-using mw::EventManager;
 using mw::Level5;
-using VE = EventManager::ViewEventType;
-
-// Runs the game and returns its exit code, its output and its analytics log.
-struct GameRun {
-  int code = -1;
-  std::string output;
-  std::string events;
-  bool sent(const std::string& name) const { return events.find("\"name\":\"" + name + "\"") != std::string::npos; }
-};
-
-GameRun RunGame(const std::string& args, const std::filesystem::path& data) {
-  namespace fs = std::filesystem;
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::string cmd =
-      std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' --level 5 " + args + " 2>&1";
-  GameRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(data / "analytics.jsonl");
-  std::stringstream events;
-  events << in.rdbuf();
-  r.events = events.str();
-  if (r.output.size() > 3000) r.output = r.output.substr(r.output.size() - 3000);
-  return r;
-}
 
 // --- the walkthrough, played by the game itself with its Main scene on a fresh data folder ---
 
 class Level5Walkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level5Walkthrough, PlaysFromTheFirstViewToTheExit) {
-  std::string size = GetParam();
-  auto data = std::filesystem::temp_directory_path() / ("mirthwood-level05-" + size + "-" + std::to_string(::getpid()));
-  std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level05.script";
-  GameRun r = RunGame("--size " + size + " --script '" + script + "'", data);
-  EXPECT_EQ(r.code, 0) << r.output;
+  mwtest::GameRun r = mwtest::PlayLevel(
+      5, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level05.script") + "'");
+  EXPECT_EQ(r.code, 0) << r.tail();
   for (const char* e : {"LevelStart_5",
                         "LEVEL5_BAG_OPENED",
                         "CollectItem_Corkscrew5",
@@ -84,73 +41,34 @@ TEST_P(Level5Walkthrough, PlaysFromTheFirstViewToTheExit) {
                         "LEVEL5_BOX_SIDE_OPENED",
                         "CollectItem_Mask5",
                         "CollectItem_Snorkel5",
-                        "LEVEL5_BOTTLE_TAKEN",
-                        "LEVEL5_WORM_GIVEN",
+                        "CollectItem_Bottle5",
+                        "UseItem_WormTarget_Worm5",
                         "CollectItem_Fish5",
-                        "LEVEL5_PELICAN_FED",
+                        "CollectItem_Hint5",
                         "CollectItem_Key5",
                         "PuzzleComplete_GaugeLockView",
                         "CollectItem_Tesla5",
                         "LEVEL5_PLANK_MOVED",
                         "CollectItem_OxygenBottle5",
-                        "LEVEL5_SHED_UNLOCKED",
+                        "CollectItem_MaskSnorkelBottle5",
+                        "UseItem_Padlock_Key5",
                         "PuzzleComplete_ShedLockView",
                         "LevelComplete_5"})
-    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.output;
+    EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   EXPECT_FALSE(r.sent("PuzzleSkipped_GaugeLockView") || r.sent("PuzzleSkipped_ShedLockView")) << "solved by hand";
   EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
-  std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level5Walkthrough, ::testing::Values("1280x720", "1024x768"),
-                         [](const auto& info) { return std::string(info.param) == "1280x720" ? "Wide" : "Tablet"; });
-
-// --- the autoplay, which only follows the hints, at both screen shapes with different seeds ---
-
-struct AutoplayRun {
-  const char* size;
-  int seed;
-};
-
-class Level5Autoplay : public ::testing::TestWithParam<AutoplayRun> {};
-
-TEST_P(Level5Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
-  auto [size, seed] = GetParam();
-  auto data = std::filesystem::temp_directory_path() /
-              ("mirthwood-level05-auto-" + std::string(size) + "-" + std::to_string(::getpid()));
-  GameRun r = RunGame("--size " + std::string(size) + " --seed " + std::to_string(seed) + " --autoplay", data);
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_TRUE(r.sent("LevelComplete_5")) << r.output;
-  std::ifstream save(data / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
-  ASSERT_TRUE(save) << "no save file";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), std::istreambuf_iterator<char>());
-  auto record = mw::DeserializeGameData(bytes);
-  ASSERT_TRUE(std::holds_alternative<mw::GameData>(record));
-  const auto& game = std::get<mw::GameData>(record);
-  EXPECT_GE(game.lastCompleteLevel, 5);
-  EXPECT_TRUE(game.unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[5])]) << "the map piece was found";
-  std::filesystem::remove_all(data);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level5Autoplay,
-                         ::testing::Values(AutoplayRun{"1280x720", 7}, AutoplayRun{"1024x768", 23}),
-                         [](const auto& info) { return std::string(info.param.seed == 7 ? "Wide" : "Tablet"); });
+INSTANTIATE_TEST_SUITE_P(BothScreenShapes, Level5Walkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
 
 // --- the level's parts, in its own scene ---
 
 constexpr int PLANK_VIEW = 5;
 
-struct Level5Test : mwtest::Level5Fixture {
-  void SetUp() override { ASSERT_TRUE(LoadLevel5()); }
-  template <class T>
-  T* view(int id) const {
-    return dynamic_cast<T*>(level()->views[static_cast<size_t>(id)]);
-  }
-  void Enter(int id) {
-    level()->EnableView(id, true);
-    level()->OpenView(id);
-    h.frames(1);
-  }
+struct Level5Test : mwtest::LevelFixture {
+  Level5Test() : LevelFixture({"ClickDistinct", "popNail", "nailCreak"}) {}
+  void SetUp() override { ASSERT_TRUE(LoadLevel(5)); }
   void Use(const std::string& item, const std::string& target) {
     if (!inv()->GetItemOfType(item)) give(item);
     h.seconds(0.1f);
