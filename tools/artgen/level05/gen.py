@@ -1,5 +1,5 @@
 # Level 5, the fishing dock: every view's background and the objects the code moves, fades or lets the
-# player touch, the items, the map piece and the level list thumbnail. World (x, y) from a view centre is
+# player touch, the items and the map piece. World (x, y) from a view centre is
 # picture (700 + 100x, 450 - 100y) on the 1400 x 900 canvas that generate.sh then gives its bleed.
 import math, os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -486,13 +486,6 @@ def plank_view():
     return b
 
 
-def level_select():
-    b = f'  <rect x="0" y="0" width="320" height="110" fill="url(#dockSky)"/>\n' + f'  <rect x="0" y="110" width="320" height="90" fill="url(#dockSea)"/>\n'
-    b += p('M0 140 L220 140 L230 200 L0 200 Z', C['woodLight'], 3)
-    b += g(shed_front(0.16), 'translate(20 40)') + g(fisher_body(0.22), 'translate(180 66)') + g(boat(0.16), 'translate(220 150)')
-    svg('../LevelSelect/level5', 320, 200, b, SKY + SEA, 'the fishing dock: the shed, the fisherman, the boat')
-
-
 def main():
     items()
     D = SKY + SEA
@@ -546,7 +539,6 @@ def main():
     svg('PlankView/Plank', 900, 180, plank_board(), comment='the nailed plank')
     svg('PlankView/Nail', 80, 80, nail(loose=True), comment='a loosened nail, standing out')
     svg('PlankView/NailNailed', 80, 80, nail(loose=False), comment='a nail head hammered flush')
-    level_select()
 
 
 main()
