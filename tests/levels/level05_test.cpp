@@ -117,9 +117,7 @@ TEST_F(Level5Test, EachRingDrivesItsOwnNeedleToTheRingsPlace) {
   Rest(2, 5);
   EXPECT_FLOAT_EQ(needle(2)->value, 1);
   h.seconds(1);
-  EXPECT_NEAR(
-      get<eng::Object>("Level5/GaugeLockView/Needle2") ? find("Level5/GaugeLockView/Needle2")->localRotation() : 0,
-      -120, 1)
+  EXPECT_NEAR(find("Level5/GaugeLockView/Needle2")->localRotation(), -120, 1)
       << "the needle has eased to the end of its dial";
 }
 
@@ -145,8 +143,11 @@ TEST_F(Level5Test, TheGaugeLockCanBeSkippedOnlyOnceTheNoteIsFoundAndTheNoteThenL
   EXPECT_FALSE(mw::Hints::canSkipPuzzle) << "the note is still in its bottle";
   give("Corkscrew5");
   give("Bottle5");
-  inv()->CombineItems(inv()->GetItemOfType("Corkscrew5"), inv()->GetItemOfType("Bottle5"));
-  h.seconds(0.5f);
+  h.seconds(0.2f);
+  ASSERT_TRUE(tapItem("Corkscrew5"));
+  h.seconds(0.2f);
+  ASSERT_TRUE(tapItem("Bottle5"));
+  h.seconds(1);
   ASSERT_TRUE(inv()->GetItemOfType("Hint5"));
   Enter(Level5::GAGUE_LOCK_VIEW);
   mw::Hints::UpdateHintsList();
@@ -310,7 +311,10 @@ TEST_F(Level5Test, EachNailPopsOnItsFirstUseAndThePlankMovesOnlyWithBothOut) {
   EXPECT_TRUE(inv()->GetItemOfType("Tesla5")) << "the pincers stay for the other nail";
   h.seconds(1);
   EXPECT_FALSE(Enabled("Level5/PlankView/OxygenBottle")) << "one nail still holds the plank";
-  Use("Tesla5", "Level5/PlankView/Nail1Target");
+  // The pincers stay chosen in the bar for the other nail.
+  ASSERT_EQ(inv()->GetSelectedItemType(), "Tesla5");
+  ASSERT_TRUE(tap("Level5/PlankView/Nail1Target"));
+  h.seconds(0.8f);
   EXPECT_EQ(playsOf("popNail"), pops + 2);
   EXPECT_FALSE(inv()->GetItemOfType("Tesla5"));
   h.seconds(1);

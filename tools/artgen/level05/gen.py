@@ -432,10 +432,9 @@ def note_view():
 
 
 def shed_view():
-    b = rect(0, 0, 1400, 900, C['skyHorizon'], 0)
-    b += rect(0, 0, 1400, 260, C['skyTop'], 0, op=0.6)
-    b += g(shed_front(1.0), 'translate(300 120) scale(1.0)')
-    b += planks(0, 820, 1400, 900, 40)
+    b = sky_and_sea(470)
+    b += g(shed_front(1.0), 'translate(300 90)')
+    b += planks(-50, 790, 1450, 1000, 40)
     return b
 
 
@@ -512,7 +511,7 @@ def main():
         svg(f'GaugeLockView/Ring{col.capitalize()}', 260, 260, ring(col), comment=f'the {col} lock ring')
     svg('GaugeLockView/Needle', 200, 200, needle_picture(100), comment='a gauge needle, pointing up at rotation 0')
     note_view()
-    svg('ShedView/Background', 1400, 900, shed_view(), comment='the shed front: door, the box of four flaps')
+    svg('ShedView/Background', 1400, 900, shed_view(), D, comment='the shed front: door, the box of four flaps')
     svg('ShedView/Flap', 120, 110, rect(6, 6, 108, 98, C['wood'], 5, 6) + circ(96, 55, 7, C['brass'], 3) + rim('M6 12 Q6 6 12 6 H108 Q114 6 114 12 V98 Q114 104 108 104 H12 Q6 104 6 98 Z', 10), comment='a closed flap of the box')
     svg('ShedView/FlapOpen', 120, 110, rect(4, 4, 112, 102, C['soilShade'], 4, 6) + rect(-4, 4, 16, 102, C['woodDark'], 4, 3), comment='an opened flap: the dark compartment')
     svg('ShedView/Rope', 100, 80, line('M20 40 a30 16 0 1 0 60 0 a30 16 0 1 0 -60 0 M26 44 a24 12 0 1 0 48 0', C['sand'], 8), comment='a coil of rope in a compartment')
