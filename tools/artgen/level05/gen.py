@@ -367,7 +367,7 @@ def dock_view():
 
 def fisher_view():
     b = sky_and_sea(360)
-    b += planks(0, 640, 600, 900, 44)
+    b += planks(-50, 640, 600, 1000, 44)
     b += rect(-10, 630, 620, 16, C['wood'], 3)
     b += post(580, 600, 900, 44)
     b += p('M620 120 q20 -20 40 0 q20 -20 40 0', 'none', 0) + line('M620 140 q20 -16 40 0 q20 -16 40 0', INK, 4, 0.7)
@@ -376,7 +376,7 @@ def fisher_view():
 
 def pelican_view():
     b = sky_and_sea(300)
-    b += p('M0 560 L1400 560 L1400 900 L0 900 Z', C['woodLight'], 3)
+    b += p('M-50 560 L1450 560 L1450 1000 L-50 1000 Z', C['woodLight'], 3)
     for y in (610, 670, 740, 820):
         b += line(f'M0 {y} H1400', C['woodDark'], 2, 0.5)
     b += rect(-10, 548, 1420, 18, C['wood'], 3)
@@ -439,9 +439,9 @@ def shed_view():
 
 
 def inside_shed_view():
-    b = planks(0, 0, 1400, 640, 56, C['wood'], True)
+    b = planks(-50, -50, 1450, 640, 56, C['wood'], True)
     b += rect(0, 0, 1400, 60, C['woodDark'], 0, op=0.6)
-    b += p('M0 640 L1400 640 L1400 900 L0 900 Z', C['woodLight'], 3)
+    b += p('M-50 640 L1450 640 L1450 1000 L-50 1000 Z', C['woodLight'], 3)
     for y in (690, 760, 840):
         b += line(f'M0 {y} H1400', C['woodDark'], 2, 0.5)
     b += rect(170, 250, 300, 260, C['iron'], 5, 16)                               # the gear lock's panel (-3.2, 0.6)
@@ -472,12 +472,12 @@ def shed_lock_view():
 
 def boat_view():
     b = sky_and_sea(200)
-    b += g(boat(1.9), 'translate(35 230)')
+    b += g(boat(1.55), 'translate(158 300)')
     return b
 
 
 def plank_view():
-    b = planks(0, 0, 1400, 900, 120, C['woodLight'])
+    b = planks(-50, -120, 1450, 1080, 120, C['woodLight'])
     for y in range(120, 900, 120):
         b += line(f'M0 {y - 4} H1400', C['woodDark'], 5, 0.35)
     b += rect(240, 360, 920, 160, C['ink'], 0, 8, 0.85)                           # the hole under the plank
