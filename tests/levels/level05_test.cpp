@@ -12,8 +12,10 @@
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level05/dock_views.h"
+#include "game/levels/level05/fisher_view.h"
 #include "game/levels/level05/gauge_lock_view.h"
 #include "game/levels/level05/level5.h"
+#include "game/levels/level05/pelican_view.h"
 #include "game/levels/level05/shed_lock_view.h"
 #include "game/scene/effects/pressure_arrow.h"
 #include "game/scene/rotator.h"
@@ -321,6 +323,71 @@ TEST_F(Level5Test, EachNailPopsOnItsFirstUseAndThePlankMovesOnlyWithBothOut) {
   EXPECT_TRUE(Enabled("Level5/PlankView/OxygenBottle"));
   EXPECT_FALSE(Shown("Level5/DockView/Plank"));
   EXPECT_GT(find("Level5/PlankView/Plank")->localPosition().y, 1) << "slid off the hole";
+}
+
+// --- the fisherman and the pelican ---
+
+TEST_F(Level5Test, TheWormsAndTheFishsTargetsComeInFrontOnlyWhileTheirItemIsChosen) {
+  auto z = [&](const std::string& path) { return find(path)->localPosition().z; };
+  Enter(Level5::FISHER_VIEW);
+  give("Worm5");
+  give("Fish5");
+  h.seconds(0.2f);
+  EXPECT_LT(z("Level5/FisherView/Fisher"), z("Level5/FisherView/WormTarget")) << "a tap talks to the fisherman";
+  ASSERT_TRUE(tapItem("Worm5"));
+  h.frames(1);
+  EXPECT_LT(z("Level5/FisherView/WormTarget"), z("Level5/FisherView/Fisher"));
+  ASSERT_TRUE(tapItem("Fish5"));
+  h.frames(1);
+  EXPECT_LT(z("Level5/FisherView/Fisher"), z("Level5/FisherView/WormTarget")) << "another item puts him in front";
+  Enter(Level5::PELICAN_VIEW);
+  EXPECT_LT(z("Level5/PelicanView/FishTarget"), z("Level5/PelicanView/PelicanTouch"));
+  ASSERT_TRUE(tapItem("Fish5"));
+  h.frames(1);
+  EXPECT_LT(z("Level5/PelicanView/PelicanTouch"), z("Level5/PelicanView/FishTarget"));
+  ASSERT_TRUE(tapItem("Worm5"));
+  h.frames(1);
+  EXPECT_LT(z("Level5/PelicanView/PelicanTouch"), z("Level5/PelicanView/FishTarget"));
+  // Without the fish the pelican only bobs, and listens again afterwards.
+  ASSERT_TRUE(tapItem("Worm5"));
+  ASSERT_TRUE(tap("Level5/PelicanView/PelicanTouch"));
+  h.seconds(0.5f);
+  EXPECT_FALSE(view<mw::PelicanView>(Level5::PELICAN_VIEW)->fed());
+  EXPECT_TRUE(Enabled("Level5/PelicanView/PelicanTouch"));
+  EXPECT_FALSE(inv()->GetItemOfType("Key5"));
+}
+
+TEST_F(Level5Test, TheFedPelicanGivesItsKeyTwoSecondsLaterWithItsPouchFull) {
+  Enter(Level5::PELICAN_VIEW);
+  Use("Fish5", "Level5/PelicanView/FishTarget");
+  EXPECT_TRUE(view<mw::PelicanView>(Level5::PELICAN_VIEW)->fed());
+  EXPECT_TRUE(level()->inCutScene);
+  EXPECT_FALSE(inv()->GetItemOfType("Key5"));
+  h.seconds(1.5f);
+  EXPECT_TRUE(inv()->GetItemOfType("Key5"));
+  EXPECT_TRUE(Shown("Level5/PelicanView/Pelican/Mouth/PeckMask"));
+  h.seconds(1);
+  EXPECT_NEAR(find("Level5/PelicanView/Pelican/Mouth")->localRotation(), 0, 0.5f) << "the bill shut again";
+}
+
+TEST_F(Level5Test, TheBaitedLineCatchesAFishThatLandsOnTheBoards) {
+  Enter(Level5::FISHER_VIEW);
+  Use("Worm5", "Level5/FisherView/WormTarget");
+  auto* fisher = view<mw::FisherView>(Level5::FISHER_VIEW);
+  EXPECT_TRUE(level()->inCutScene);
+  EXPECT_TRUE(Shown("Level5/DockView/Expression2")) << "the dock shows him pleased at once";
+  float hookY = find("Level5/FisherView/Hook")->position().y;
+  h.seconds(1.8f);
+  EXPECT_TRUE(fisher->baitSet());
+  EXPECT_LT(find("Level5/FisherView/Hook")->position().y, hookY - 1) << "the hook went down into the water";
+  EXPECT_FALSE(fisher->fishPulled());
+  h.seconds(1.5f);
+  EXPECT_TRUE(fisher->fishPulled());
+  EXPECT_TRUE(Shown("Level5/FisherView/Hook/FishAnimated"));
+  EXPECT_FALSE(Shown("Level5/FisherView/Hook/Bait"));
+  h.seconds(1.2f);
+  EXPECT_FALSE(Shown("Level5/FisherView/Hook/FishAnimated"));
+  EXPECT_TRUE(Enabled("Level5/FisherView/Fish")) << "the fish lies on the boards to be taken";
 }
 
 // --- the box's flaps, seen from the dock ---
