@@ -8,6 +8,7 @@
 #include "game/levels/level07/register_level07.h"
 #include "game/levels/level09/register_level09.h"
 #include "game/levels/level10/register_level10.h"
+#include "game/levels/level12/register_level12.h"
 
 namespace mw {
 
@@ -21,6 +22,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel7Classes(registry);
   RegisterLevel9Classes(registry);
   RegisterLevel10Classes(registry);
+  RegisterLevel12Classes(registry);
 }
 
 }  // namespace mw
