@@ -298,6 +298,13 @@ void Level::StopCutScene() {
   EnableBackButton(true);
   EnableHintButton(true);
   if (currentViewId > 0) ShowBackButton(false);
+  // The cut scene may have taken the player away from the hinted view. The hint shows again from here,
+  // or, when no arrow can lead back to it, is retired so the hint button comes back instead of leaving
+  // an active hint that points nowhere.
+  if (hint) {
+    UpdateHint();
+    if (hint && !hintTarget_.get() && hint->viewId != currentViewId) DeactivateHint();
+  }
   EventManager::FireLevelEvent(EventManager::LevelEventType::EndCutscene, this, currentViewId);
 }
 

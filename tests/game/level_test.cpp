@@ -270,6 +270,21 @@ TEST_F(LevelTest, AHintInTheParentViewShowsNoArrowAndASecondHintIsRefused) {
   EXPECT_EQ(level()->HintArrowTarget(), nullptr) << "the way back needs no arrow";
 }
 
+TEST_F(LevelTest, ACutSceneAwayFromTheHintedViewRetiresAHintNoArrowCanReach) {
+  // A cut scene on the hinted view itself keeps the hint and its arrow.
+  level()->ActivateHint(touchHint("Views/Closet/Key", 2));
+  level()->StartCutScene(0.5f, 2);
+  h.seconds(0.6f);
+  ASSERT_NE(level()->hint, nullptr);
+  EXPECT_EQ(level()->HintArrowTarget(), find("Views/Closet/Key/Location"));
+  // One on the puzzle, which has no way to the closet: the hint goes and the hint button is back.
+  level()->StartCutScene(0.5f, 4);
+  h.seconds(0.6f);
+  EXPECT_EQ(level()->currentViewId, 4);
+  EXPECT_EQ(level()->hint, nullptr);
+  EXPECT_EQ(level()->HintArrowTarget(), nullptr);
+}
+
 TEST_F(LevelTest, ACombineHintRetiresWhenOneOfItsItemsIsUsedUp) {
   give("Mask5");
   give("Snorkel5");
