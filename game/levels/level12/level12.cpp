@@ -69,6 +69,8 @@ void Level12::OnEnginePuzzleComplete() {
 }
 
 void Level12::PlaneReady() {
+  // The key went in before this was due: the engine is already starting on the controls; stay there.
+  if (endSequenceStarted) return;
   StartCutScene(PLANE_READY_CUT_SCENE, HANG_GLIDER_VIEW);
   if (keyUsed)
     world().scheduler().invoke(this, "StartEndSequence", PLANE_READY_CUT_SCENE, [this] { StartEndSequence(); });
