@@ -185,7 +185,10 @@ void EasterEggView::ReceiveComponentEvent(BaseComponent* component, CE evt, cons
   View::ReceiveComponentEvent(component, evt, value);
   if (!component) return;
   Slider* slider = eggRipSlider.get();
-  if (component == slider && evt == CE::Snap && slider->snapIndex == 1) {
+  if (component == slider && evt == CE::Snap && slider->snapIndex == 0) {
+    // Let go too early: the strip springs back flat against the foil.
+    slider->object().setLocalScale({1, 1, 1});
+  } else if (component == slider && evt == CE::Snap && slider->snapIndex == 1) {
     if (Touchable* t = eggTap.get()) t->Enable(true);
     slider->Enable(false);
     EventManager::FireViewEvent(VE::LEVEL12_EGG_RIPPED, this);
