@@ -112,7 +112,9 @@ struct Level5Test : mwtest::LevelFixture {
 
 TEST_F(Level5Test, EachRingDrivesItsOwnNeedleToTheRingsPlace) {
   Enter(Level5::GAGUE_LOCK_VIEW);
+  size_t clicks = playsOf("ClickDistinct");
   Rest(2, 3);
+  EXPECT_EQ(playsOf("ClickDistinct"), clicks + 1) << "one click as the ring drops into place";
   EXPECT_FLOAT_EQ(needle(2)->value, 0.6f) << "place 4 of 6 is three fifths of the dial";
   EXPECT_FLOAT_EQ(needle(1)->value, 0);
   EXPECT_FLOAT_EQ(needle(3)->value, 0);

@@ -1,5 +1,6 @@
 #include "game/levels/level05/gauge_lock_view.h"
 
+#include "game/audio/sounds.h"
 #include "game/inventory/inventory_item.h"
 #include "game/scene/effects/pressure_arrow.h"
 #include "game/scene/rotator.h"
@@ -30,6 +31,8 @@ void GaugeLockView::ReceiveComponentEvent(BaseComponent* component, BaseComponen
   if (!component || evt != BaseComponent::ComponentEventType::Snap) return;
   size_t k = static_cast<size_t>(RingOf(component->componentId));
   if (k == 0) return;
+  // One click as the ring drops into its place.
+  Sounds::Play("ClickDistinct", RING_CLICK_VOLUME, true);
   if (k <= gagues.size())
     if (PressureArrow* needle = Live(gagues[k - 1], *this, "gagues")) needle->SetValue(component->progress);
   Check();

@@ -20,6 +20,7 @@ class GaugeLockView : public Puzzle {
   static constexpr const char* ARROW2 = "ringPivot2";
   static constexpr const char* ARROW3 = "ringPivot3";
   static constexpr int RINGS = 3;
+  static constexpr float RING_CLICK_VOLUME = 0.4f;
   // The rest place of each ring (1-based) that opens the box; the note draws them
   // (tools/artgen/level05/gen.py, CODE).
   static constexpr std::array<int, RINGS> correctCombination{4, 2, 5};
