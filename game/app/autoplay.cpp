@@ -149,6 +149,14 @@ bool Autoplay::followHint() {
       break;
   }
   eng::Object* target = level->HintArrowTarget();
+  // A cut scene can have moved the player off the way to the hint (no arrow, its thing in another
+  // view): the way on is back out of this view, as a player would go.
+  LevelUI* ui = LevelUI::instance;
+  if (!target && h->component && h->viewId != level->currentViewId && level->currentViewId != 0 && ui &&
+      ui->backButton && ui->backButton->activeInHierarchy() && usable(ui->backBtn)) {
+    lastAction_ = "go back towards the hint";
+    return tapObject(ui->backButton);
+  }
   if (!target && h->component) target = &h->component->object();
   if (!target) return false;
   // A moving control is moved, not tapped; a door or close-up on the way is tapped.

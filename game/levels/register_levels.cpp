@@ -6,6 +6,7 @@
 #include "game/levels/level04/register_level04.h"
 #include "game/levels/level05/register_level05.h"
 #include "game/levels/level07/register_level07.h"
+#include "game/levels/level08/register_level08.h"
 #include "game/levels/level09/register_level09.h"
 #include "game/levels/level10/register_level10.h"
 #include "game/levels/level12/register_level12.h"
@@ -20,6 +21,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel4Classes(registry);
   RegisterLevel5Classes(registry);
   RegisterLevel7Classes(registry);
+  RegisterLevel8Classes(registry);
   RegisterLevel9Classes(registry);
   RegisterLevel10Classes(registry);
   RegisterLevel12Classes(registry);
