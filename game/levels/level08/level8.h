@@ -1,7 +1,8 @@
 // Level 8, the sailing ship: the sails are cut loose, the diamond lock on the wardrobe opened, the captain
-// beaten at the ships game for his compass, the anchor raised and the ship steered to an island. The cut
-// scenes and what each view mirrors of the others are declared in the scene; the level itself completes
-// once the ship has arrived.
+// beaten at the ships game for his compass, the anchor raised and the ship steered to an island. What each
+// view mirrors of the others is declared in the scene. The level runs the chains of cut scenes here, each
+// scheduled when the one before has started, so that the next one finds the last one over; and it
+// completes once the ship has arrived.
 #pragma once
 #include "game/scene/level.h"
 
@@ -21,8 +22,18 @@ class Level8 : public Level {
   // From the ship's arrival to the level's completion.
   static constexpr float ARRIVAL_DELAY = 0.5f;
 
+  static constexpr float SAILS_DELAY = 4;
+  static constexpr float TOPS_DELAY = 4;
+  static constexpr float ANCHOR_TOPS_DELAY = 1.5f;
+
   void InitLevel() override;
   void HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle* puzzle, const Value& data) override;
+  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
+
+  // The deck as the sails come down, then the helm.
+  void ShowSails();
+  // The helm, where a lamp is about to light.
+  void ShowTopsUpdate();
 };
 
 }  // namespace mw

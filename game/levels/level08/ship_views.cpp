@@ -175,7 +175,10 @@ void AnchorView::Close() {
 // Close-ups that empty
 
 bool EmptyingView::Emptied() const {
-  return std::none_of(components.begin(), components.end(), [](const eng::Weak<BaseComponent>& c) { return c.get(); });
+  return std::none_of(components.begin(), components.end(), [](const eng::Weak<BaseComponent>& w) {
+    const BaseComponent* c = w.get();
+    return c && c->isEnabled;
+  });
 }
 
 void EmptyingView::Close() {

@@ -110,7 +110,8 @@ class WardrobeView : public View {
   static constexpr int DIAMOND_LOCK_VIEW = 3;
 };
 
-// A close-up whose things can all be taken: once they are, it closes for good.
+// A close-up whose things can all be taken: once nothing in it can be acted on (every component taken or
+// switched off for good), it closes for good.
 class EmptyingView : public View {
  public:
   void Close() override;

@@ -78,22 +78,14 @@ def deck():
         'closedTops': [f'./TopClosed{i}' for i in range(3)],
         'boards': ['./Board0', './Board1'],
         'reactions': [
-            {'comment': 'The rope is cut: the captain\'s view, then the sails dropping on the deck, then the helm.',
-             'on': 'LEVEL8_ROPE_CUT', 'together': True, 'do': [
-                {'hide': 'Rope'},
-                {'cutScene': 4, 'view': 7},
-                {'cutScene': 4, 'view': 0, 'delay': 4},
-                {'fire': 'LEVEL8_SAILS_DROPPED', 'delay': 4},
-                {'cutScene': 3, 'view': 2, 'delay': 8}]},
+            {'on': 'LEVEL8_ROPE_CUT', 'do': [{'hide': 'Rope'}]},
             {'on': 'LEVEL8_SAILS_DROPPED', 'together': True, 'do': [
                 {'sound': 'Fabric2', 'delay': 0.5},
                 {'fade': 'SailsOpen', 'alpha': 1, 'duration': 0.3, 'delay': 0.5},
                 {'fade': 'SailsClosed', 'alpha': 0, 'duration': 0.3, 'delay': 0.5}]},
             {'on': 'LEVEL8_KEG_OPENED', 'do': [{'moveLocal': 'KegLid', 'to': [0.349, -2.89, 0]}]},
-            {'on': 'LEVEL8_LOCK_READY', 'do': [{'cutScene': 4, 'view': 3}]},
             {'on': 'LEVEL8_CANNONS_LOADED', 'do': [{'enableView': 4}, {'show': 'CannonBalls'}]},
             {'on': 'LEVEL8_COMPASS_PUT', 'do': [{'show': 'Compass'}]},
-            {'on': 'LEVEL8_ANCHOR_PULLED', 'do': [{'cutScene': 3, 'view': 2, 'delay': 1.5}]},
             {'comment': 'The diamond lock is open: the wardrobe a second later.', 'on': {'puzzle': 3}, 'do': [{'openView': 10, 'delay': 1}]},
             {'on': {'puzzle': 4}, 'together': True, 'do': [{'openView': 7, 'delay': 1.3}, {'hide': 'CompassCaptain', 'delay': 1.6}]},
         ]}
