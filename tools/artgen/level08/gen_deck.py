@@ -155,8 +155,8 @@ def deck_objects():
     svg('DeckView/Shark', 90, 60, b, '', 'a shark\'s fin cutting the water')
     # the warm rims of the ways into the close-ups
     rims = {'CaptainRim': (200, 260, 'M30 250 Q20 120 100 20 Q180 120 170 250 Z'),
-            'CratesRim': (300, 230, 'M20 200 L20 60 L110 40 L110 20 L260 20 L280 100 L280 210 Z'),
-            'BarrelsRim': (360, 240, 'M20 220 L30 40 Q180 10 340 50 L340 220 Z'),
+            'CratesRim': (400, 290, 'M10 275 L10 105 L105 105 L105 10 L265 10 L265 140 L390 140 L390 280 Z'),
+            'BarrelsRim': (380, 240, 'M50 230 Q10 230 10 190 L10 50 Q10 10 50 10 L330 10 Q370 10 370 50 L370 190 Q370 230 330 230 Z'),
             'StoresRim': (300, 110, 'M30 20 L270 20 L290 90 L10 90 Z'),
             'HelmRim': (240, 250, 'M120 15 A105 105 0 1 1 119 15 Z')}
     for name, (w, h, d) in rims.items():
@@ -188,8 +188,9 @@ def captain_ship():
     b += barrel(810, 800, 1.3)
     b += ell(810, 676, 110, 30, C['woodLight'], 4)
     # the bucket by the cannons, where a diamond glints
-    b += p('M920 830 L1010 830 L996 920 L934 920 Z', C['wood'], 4) + ell(965, 830, 45, 12, C['woodDark'], 4)
-    b += line('M920 830 Q965 760 1010 830', INK, 4)
+    bucket = p('M920 830 L1010 830 L996 920 L934 920 Z', C['wood'], 4) + ell(965, 830, 45, 12, C['woodDark'], 4)
+    bucket += line('M920 830 Q965 760 1010 830', INK, 4)
+    b += g(bucket, 'translate(-575 0)')
     svg('CaptainView/Deck', W, H, b, '', 'the quarterdeck: bulwark, planks, the mast, the captain\'s barrel table')
 
 
@@ -221,7 +222,7 @@ def captain_objects():
     b += rect(140, 28, 60, 22, C['wood'], 5, 6)
     svg('CaptainView/Knife', 210, 80, b, '', 'the knife, cutting the rope')
     # the cannons (one picture: both, on the right rail) and the balls loaded beside them
-    b = cannon(110, 110, 0.75, 1) + cannon(350, 110, 0.75, 1)
+    b = cannon(110, 110, 0.65, 1) + cannon(330, 110, 0.65, 1)
     b = rim('M30 170 L30 70 L470 70 L470 170 Z', 12) + b
     svg('CaptainView/Cannons', 500, 180, b, '', 'the captain\'s two cannons')
     svg('CaptainView/LoadedBalls', 140, 110, ball_pile(70, 80, 18, 4), '', 'cannon balls stacked by the cannons')

@@ -173,7 +173,7 @@ def items():
     item('DiamondBlue28', diamond(60, 62, 1.15, C['blue'], C['blueS'], 5, True), 'a blue diamond (the one from the gold cabinet)')
     item('DiamondGold8', diamond(60, 62, 1.15, C['yellow'], C['yellowS'], 5, True), 'a gold diamond')
     item('DiamondGold28', diamond(60, 62, 1.15, C['yellow'], C['yellowS'], 5, True), 'a gold diamond (the one from the bucket)')
-    item('CannonBalls8', rim('M14 100 L30 40 L90 40 L106 100 Z', 16) + ball_pile(60, 88, 17, 5), 'three, four, six cannon balls')
+    item('CannonBalls8', rim('M14 100 L30 40 L90 40 L106 100 Z', 16) + ball_pile(60, 88, 17, 5), 'a stack of six cannon balls')
     item('WinchHandle8', rim('M30 96 L84 30', 30) + line('M30 96 L84 30', INK, 20) + line('M30 96 L84 30', C['iron'], 12)
          + circ(30, 96, 16, C['iron'], 5) + rect(24, 90, 12, 12, INK, 0) + g(rect(-14, -24, 28, 48, C['wood'], 5, 10), 'translate(86 28) rotate(39)'),
          'the winch handle: an iron crank with a wooden grip')

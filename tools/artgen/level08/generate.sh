@@ -7,3 +7,4 @@ python3 gen_deck.py
 python3 gen_below.py
 python3 gen_puzzles.py
 python3 scene.py
+python3 readme.py

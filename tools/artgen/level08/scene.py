@@ -107,14 +107,14 @@ def deck():
     for i, (x, y) in enumerate(((2.9, 1.45), (3.7, 1.6), (4.5, 1.45))):
         kids.append(pic(f'TopClosed{i}', f'DeckView/TopClosed{i}', (x, y), 6))
         kids.append(pic(f'TopOpen{i}', f'DeckView/TopOpen{i}', (x, y - 0.12), 6, active=False))
-    rims = [('CaptainRim', (-3.3, 0.25)), ('CratesRim', (-4.35, -2.3)), ('BarrelsRim', (-0.65, -2.35)),
+    rims = [('CaptainRim', (-3.3, 0.25)), ('CratesRim', (-4.35, -2.25)), ('BarrelsRim', (-0.98, -2.4)),
             ('StoresRim', (1.9, -2.7)), ('HelmRim', (3.7, -0.4))]
     for name, pos in rims:
         kids.append(pic(name, f'DeckView/{name}', pos, 5))
     kids += [
         door('CaptainDoor', (-3.3, 0.3), (1.5, 2.4), 7, path(v, 'CaptainRim')),
         door('CratesDoor', (-4.35, -2.35), (2.6, 1.9), 9, path(v, 'CratesRim')),
-        door('BarrelsDoor', (-0.65, -2.4), (2.2, 1.9), 8, path(v, 'BarrelsRim')),
+        door('BarrelsDoor', (-0.85, -2.4), (2.6, 1.9), 8, path(v, 'BarrelsRim')),
         door('StoresDoor', (1.9, -2.7), (2.2, 1.0), 1, path(v, 'StoresRim')),
         door('HelmDoor', (3.65, -0.4), (1.9, 2.2), 2, path(v, 'HelmRim')),
         pickable('DiamondBlueItem', 'DiamondBlue8', (0.95, -1.35), (0.8, 0.8), scale=0.7),
@@ -158,15 +158,15 @@ def captain():
                                              touch(touchableType='UseTarget', itemId='Knife8', componentId='knifeTarget',
                                                    targetObject=path(v, 'Saw', 'Knife'))]),
         o('Captain', (-2.8, -0.35), 8, [spr('CaptainView/Captain0'), box(2.0, 3.8), {'class': 'Character', 'componentId': 'captain', 'hasHint': False}]),
-        pic('Cannons', 'CaptainView/Cannons', (2.4, -2.2), 6),
-        pic('LoadedBalls', 'CaptainView/LoadedBalls', (3.4, -2.95), 7, active=False),
-        o('CannonsTarget', (3.0, -2.1), 20, [box(2.8, 1.4), {'class': 'DefaultAnimation'},
+        pic('Cannons', 'CaptainView/Cannons', (2.9, -2.2), 6),
+        pic('LoadedBalls', 'CaptainView/LoadedBalls', (3.1, -2.95), 7, active=False),
+        o('CannonsTarget', (3.0, -2.1), 20, [box(3.0, 1.4), {'class': 'DefaultAnimation'},
                                              touch(touchableType='UseTarget', itemId='CannonBalls8', componentId='cannonballsTarget',
                                                    targetObject=path(v, 'LoadedBalls'))]),
-        o('ShipsGameDoor', (0.05, -1.7), 30, [spr('CaptainView/ShipsGame'), box(1.8, 1.1),
-                                               touch(touchableType='OpenView', viewId=4, isEnabled=False)], scale=0.75),
-        pic('Compass', 'CaptainView/Compass', (-1.15, -1.55), 31),
-        pickable('BucketDiamond', 'DiamondGold28', (1.15, -2.85), (0.8, 0.8), scale=0.6),
+        o('ShipsGameDoor', (-0.15, -1.7), 30, [spr('CaptainView/ShipsGame'), box(2.4, 1.4),
+                                               touch(touchableType='OpenView', viewId=4, isEnabled=False)], scale=0.65),
+        pic('Compass', 'CaptainView/Compass', (-1.3, -1.55), 31),
+        pickable('BucketDiamond', 'DiamondGold28', (-4.6, -2.85), (0.8, 0.8), scale=0.6),
     ]
     return view(v, 7, children=kids, **fields)
 
