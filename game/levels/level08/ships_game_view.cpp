@@ -14,7 +14,8 @@ namespace mw {
 
 namespace {
 constexpr float kBallScale = 1.3f;
-constexpr float kFlashY = -0.43f;
+// The muzzle of the cannons as drawn, below the boards.
+constexpr float kFlashY = -1.75f;
 constexpr float kBallY = -2.55f;
 constexpr float kPlayerBallX = 4.78f;
 constexpr float kCaptainBallX = -1.41f;

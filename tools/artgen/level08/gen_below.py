@@ -117,13 +117,12 @@ def stores():
     b += line('M1000 380 V406 q0 14 14 14', INK, 6)
     svg('StoresView/Background', W, H, b, HOLD_LIGHT, 'the store room below deck: wardrobe, gold cabinet, anchor winch')
     # the floor in front of the hawse hole, over the anchor when it is down
-    b = p('M0 0 L0 30 Q120 60 240 30 L240 0 L540 0 L540 300 L0 300 Z', C['woodLight'], 0)
-    b = rect(0, 0, 560, 300, 'none', 0)
-    d = 'M0 16 L1 16 Q120 62 239 16 L560 16 L560 300 L0 300 Z'
-    b = p(d, C['woodLight'], 0) + line('M1 16 Q120 62 239 16', INK, 4)
-    for i in range(0, 560, 70):
-        b += line(f'M{i + 20} 60 L{i + 60} 300', C['wood'], 3, 0.6)
-    svg('StoresView/FloorFront', 560, 300, b, '', 'the floor in front of the hawse hole')
+    # its top left corner is the left end of the hole's rim; the curve is the rim's front half
+    d = 'M0 0 Q120 68 240 0 L540 0 L540 260 L0 260 Z'
+    b = p(d, C['woodLight'], 0) + line('M0 0 Q120 68 240 0', INK, 4)
+    for i in range(0, 540, 70):
+        b += line(f'M{i + 20} 50 L{i + 60} 260', C['wood'], 3, 0.6)
+    svg('StoresView/FloorFront', 540, 260, b, '', 'the floor in front of the hawse hole, over the anchor while it is down')
     # the open wardrobe, and the cannon balls inside
     b = rect(10, 10, 300, 540, C['woodDark'], 5, 8) + rect(30, 30, 260, 500, C['woodDark'], 3, 4)
     b += line('M40 120 H280 M40 330 H280', C['wood'], 10)

@@ -97,6 +97,13 @@ def ships_game():
     svg('ShipsGameView/Captain', 300, 440, captain(150, 220, 1.0, 0), '', 'the captain watching his board')
 
 
+# The ship's route on the chart: cubic pieces, each sharing its end with the next (HelmView), in the
+# chart's own space; the chart lies at CHART in the view.
+ROUTE = [(-1.05, -0.8), (-0.6, -0.95), (-0.3, -0.3), (0.0, -0.2), (0.4, -0.1), (0.5, -0.7), (0.8, -0.55),
+         (1.1, -0.4), (0.7, 0.2), (1.0, 0.35)]
+CHART = (3.25, -1.25)
+
+
 def helm():
     b, defs = sky_and_sea(420, 'helm')
     svg('HelmView/Background', W, H, b, defs, 'the sky and the sea ahead of the bow')
@@ -140,6 +147,10 @@ def helm():
     b += p(f'M{x0 + 226} {y0 + 40} Q{x0 + 256} {y0 + 20} {x0 + 280} {y0 + 46} Q{x0 + 260} {y0 + 66} {x0 + 226} {y0 + 40} Z', C['leaf'], 3)
     b += p(f'M{x0 + 50} {y0 + 240} L{x0 + 60} {y0 + 220} L{x0 + 70} {y0 + 240} Z', C['red'], 2)
     b += line(f'M{x0 + 244} {y0 + 30} L{x0 + 262} {y0 + 48} M{x0 + 262} {y0 + 30} L{x0 + 244} {y0 + 48}', C['red'], 4)
+    pts = [px(CHART[0] + x, CHART[1] + y) for x, y in ROUTE]
+    d = f'M{pts[0][0]:.0f} {pts[0][1]:.0f}' + ''.join(
+        f' C{pts[k][0]:.0f} {pts[k][1]:.0f} {pts[k + 1][0]:.0f} {pts[k + 1][1]:.0f} {pts[k + 2][0]:.0f} {pts[k + 2][1]:.0f}' for k in range(1, len(pts) - 2, 3))
+    b += f'  <path d="{d}" fill="none" stroke="{C["redS"]}" stroke-width="4" stroke-dasharray="10 10" stroke-linecap="round" opacity="0.8"/>\n'
     svg('HelmView/Panel', W, H, b, '', 'the helm\'s dashboard: the lamp panel, the binnacle, the chart; transparent above')
     for i in range(3):
         svg(f'HelmView/TopClosed{i}', 90, 120, lantern(45, 68, False, 0.9), '', 'a dark lamp')

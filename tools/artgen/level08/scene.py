@@ -2,7 +2,7 @@
 # declared story reactions, laid out with the same numbers the pictures are drawn with. Positions are
 # world units from the view's centre, y up; sliders take world positions (the views sit at VIEW_X).
 import json, os
-from gen_puzzles import SLOT_X, LOCK, BOARD, BOARD_SCALE
+from gen_puzzles import SLOT_X, LOCK, BOARD, BOARD_SCALE, ROUTE, CHART
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'scenes', 'Level8.json'))
@@ -237,7 +237,7 @@ def stores():
         pic('Teapot', 'StoresView/Teapot', (-0.3, -2.2), 5),
         pic('Anchor', 'StoresView/Anchor', (4.491, -7), 3),
         pic('Rope', 'StoresView/Rope', (4.491, 0.35), 4, pivot=[0.5, 1], scale=[1, 6.37]),
-        pic('FloorFront', 'StoresView/FloorFront', (5.49, -4.25), 5),
+        pic('FloorFront', 'StoresView/FloorFront', (5.99, -4.6), 5),
         pic('Reel', 'StoresView/Reel', (4.491, 0.9), 6),
         pic('Handle', 'StoresView/Handle', (4.491, 0.9), 7, active=False),
         pic('WardrobeRim', 'StoresView/WardrobeRim', (-3.6, 0.1), 9),
@@ -368,7 +368,7 @@ def ships_game():
              pic('DetectiveCannon', 'ShipsGameView/Cannon', (4.78, -2.45), 8, scale=[1, 1, 0.8]),
              pic('EnemyCannon', 'ShipsGameView/Cannon', (-1.41, -2.45), 8, scale=[1, 1, 0.8]),
              pic('Ball', 'ShipsGameView/Ball', (4.78, -2.55), 20, active=False),
-             o('Flash', (0, -1.55), 21, [{'class': 'ParticleEmitter', 'playing': False, 'rate': 0, 'lifetime': 0.35, 'speedMin': 0.1, 'speedMax': 0.3,
+             o('Flash', (0, -1.75), 21, [{'class': 'ParticleEmitter', 'playing': False, 'rate': 0, 'lifetime': 0.35, 'speedMin': 0.1, 'speedMax': 0.3,
                                           'startSize': 0.9, 'endSize': 0.2, 'startColor': [1.0, 0.9, 0.5, 1], 'endColor': [0.95, 0.45, 0.2, 0]}]),
              o('Splash', (0, 0), 21, [{'class': 'ParticleEmitter', 'playing': False, 'rate': 0, 'lifetime': 0.6, 'speedMin': 1.0, 'speedMax': 1.6,
                                        'spread': 40, 'gravity': [0, -4], 'startSize': 0.5, 'endSize': 0.1,
@@ -388,8 +388,6 @@ def ships_game():
 
 
 # ------------------------------------------------------------------ the helm (2)
-ROUTE = [(-1.05, -0.8), (-0.6, -0.95), (-0.3, -0.3), (0.0, -0.2), (0.4, -0.1), (0.5, -0.7), (0.8, -0.55),
-         (1.1, -0.4), (0.7, 0.2), (1.0, 0.35)]
 
 
 def helm():
@@ -401,7 +399,7 @@ def helm():
             o('Sea2', (17, 1.1), 1, [spr('HelmView/SeaStrip'), box(17, 1.4, enabled=False), {'class': 'RepeatingBackground2'}]),
             o('Island', (-0.3, 1.75), 2, children=[pic('IslandPicture', 'HelmView/Island', (0, 0.0), 2)], scale=0.4),
             pic('Panel', 'HelmView/Panel', (0, 0), 3),
-            o('Chart', (3.25, -1.25), 4, children=chart)]
+            o('Chart', CHART, 4, children=chart)]
     for i, x in enumerate((-0.9, 0.1, 1.1)):
         kids.append(pic(f'TopClosed{i}', f'HelmView/TopClosed{i}', (x, 0.45), 5))
         kids.append(pic(f'TopOpen{i}', f'HelmView/TopOpen{i}', (x, 0.33), 5, color=[1, 1, 1, 0]))
