@@ -221,16 +221,22 @@ def gold():
 # ------------------------------------------------------------------ the anchor winch
 def anchor_view():
     b, defs = sky_and_sea(420, 'bow')
-    # the bow's deck on the upper left, the bulwark and the hull side down to the water
-    b += p('M0 0 L1000 0 L1000 520 L0 520 Z', C['woodLight'], 0)
-    b += p('M0 520 L1000 520 L1040 600 L0 600 Z', C['wood'], 4)
-    for i in range(0, 1000, 80):
-        b += line(f'M{i} 0 L{i + 40} 520', C['wood'], 3, 0.5)
-    b += p('M1000 0 L1060 0 L1060 640 L1040 600 L1000 520 Z', C['woodDark'], 4)
-    # the winch frame and the roller at the rail the rope runs over
-    b += rect(1010, 250, 24, 300, C['woodDark'], 4) + rect(1430, 250, 24, 300, C['woodDark'], 4)
-    b += rect(1000, 250, 470, 26, C['wood'], 4, 4)
-    b += circ(1067, 460, 90, C['wood'], 5)
+    # the ship's bow seen from the side, down to the water: strakes, a gun port, the bulwark's rail
+    hull = 'M0 40 L880 40 Q960 300 900 830 L0 830 Z'
+    b += p(hull, C['wood'], 4)
+    for y in range(120, 830, 90):
+        b += line(f'M0 {y} L{900 + (y - 40) * 0.05:.0f} {y}', C['woodDark'], 3, 0.6)
+    b += p('M0 700 L915 700 Q912 770 900 830 L0 830 Z', C['woodDark'], 0, 0.8)
+    b += p('M0 20 L890 20 L895 50 L0 50 Z', C['woodLight'], 4)
+    b += rect(300, 300, 130, 110, C['woodDark'], 4, 8) + rect(316, 316, 98, 78, INK, 0, 4, 0.85)
+    b += circ(650, 520, 36, C['brass'], 4) + circ(650, 520, 24, C['skyNight'], 3)
+    # the cathead: a stout beam out over the water; the drum hangs between two iron plates under it
+    b += p('M820 250 L1430 250 L1450 270 L1450 310 L820 310 Z', C['wood'], 5)
+    b += line('M830 270 H1440', C['woodDark'], 3, 0.6)
+    b += p('M1440 250 L1470 250 L1470 320 L1440 320 Z', C['iron'], 4)
+    for x in (980, 1124):
+        b += rect(x, 306, 30, 170, C['iron'], 4, 6) + circ(x + 15, 330, 7, C['ironShade'], 0)
+    b += circ(1067, 460, 92, C['wood'], 5) + circ(1067, 460, 80, C['woodDark'], 0, 0.5)
     svg('AnchorView/Background', W, H, b, defs, 'the winch at the bow, the anchor\'s rope running down to the sea')
     b = f'  <rect x="0" y="0" width="1700" height="360" fill="{C["water"]}" opacity="0.75"/>\n' + line('M0 2 H1700', C['foam'], 5, 0.9)
     for x in range(0, 1700, 140):
