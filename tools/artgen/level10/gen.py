@@ -236,7 +236,7 @@ def coal_heap(cx, cy, s, sw):
 
 def flames(cx, cy, s, sw):
     b = ''
-    for dx, h in ((-80, 70), (-40, 100), (0, 120), (40, 95), (80, 66)):
+    for dx, h in ((-80, 44), (-40, 62), (0, 72), (40, 58), (80, 40)):
         x = cx + dx * s
         b += p(f'M{x - 24 * s} {cy} Q{x - 30 * s} {cy - h * 0.5 * s} {x} {cy - h * s} Q{x + 30 * s} {cy - h * 0.5 * s} {x + 24 * s} {cy} Z',
                C['orange'], sw * 0.7)
@@ -408,7 +408,13 @@ def mansion():
     # the pool: a tiled basin (dry floor with its mosaic), the water is an object over it
     x0, x1, yt, yb = L.POOL
     b += poly([(bx(x0), by(yt)), (bx(x1), by(yt)), (bx(x1 + 0.35), by(yb)), (bx(x0 - 0.35), by(yb))], C['white'], 3)
-    b += poly([(bx(x0 + 0.12), by(yt - 0.1)), (bx(x1 - 0.12), by(yt - 0.1)), (bx(x1 + 0.2), by(yb + 0.05)), (bx(x0 - 0.2), by(yb + 0.05))], C['waterLight'], 3)
+    b += poly([(bx(x0 + 0.12), by(yt - 0.1)), (bx(x1 - 0.12), by(yt - 0.1)), (bx(x1 + 0.2), by(yb + 0.05)), (bx(x0 - 0.2), by(yb + 0.05))], C['cloudShade'], 3)
+    for i in range(1, 12):
+        t = i / 12
+        b += line(f'M{bx(x0 + 0.12) + t * (bx(x1 - 0.12) - bx(x0 + 0.12))} {by(yt - 0.45)} L{bx(x0 - 0.2) + t * (bx(x1 + 0.2) - bx(x0 - 0.2))} {by(yb + 0.05)}', C['skyHorizon'], 2)
+    for yy in (yt - 0.75, yt - 1.05):
+        b += line(f'M{bx(x0 + 0.02)} {by(yy)} H{bx(x1 - 0.02)}', C['skyHorizon'], 2)
+    b += ell(bx(x1 - 0.9), by(yb + 0.2), 60, 8, C['waterLight'], 0, 0.8)
     b += poly([(bx(x0 + 0.12), by(yt - 0.1)), (bx(x1 - 0.12), by(yt - 0.1)), (bx(x1 - 0.05), by(yt - 0.45)), (bx(x0 + 0.05), by(yt - 0.45))], C['blue'], 2)
     for i in range(1, 24):
         x = bx(x0 + 0.12) + i * (bx(x1 - 0.12) - bx(x0 + 0.12)) / 24
@@ -454,7 +460,7 @@ def mansion():
 
     # the leopard, small
     svg(V + 'LeoPose1', 260, 120, sc(leopard_lying(0.5) + leopard_face(400, 90, 0.5, False), 0.5, 260, 120), comment='the leopard guarding the gate')
-    svg(V + 'LeoPose2', 260, 120, sc(leopard_eating(0.5) + steak(160, 200, 0.9, True, 8), 0.5, 260, 120), comment='the fed leopard eating beside the gate')
+    svg(V + 'LeoPose2', 260, 120, sc(leopard_eating(0.5) + steak(230, 214, 0.8, True, 8), 0.5, 260, 120), comment='the fed leopard eating beside the gate')
     # the open gate
     ob = rect(0, 0, 160, 240, C['leafDark'], 3)
     ob += rect(0, 150, 160, 90, C['sandShade'], 0) + line('M0 150 H160', INK, 2, 0.5)
@@ -871,13 +877,13 @@ def door_lights_view():
 
 def lights_hint_view():
     V = 'LightsHintView/'
-    b = rect(0, 0, 1700, 1100, C['waterLight'], 0)
+    b = rect(0, 0, 1700, 1100, C['cloudShade'], 0)
     for x in range(-40, 1700, 110):
-        b += line(f'M{x} 0 V1100', C['white'], 3, 0.6)
+        b += line(f'M{x} 0 V1100', C['skyHorizon'], 3)
     for y in range(20, 1100, 110):
-        b += line(f'M0 {y} H1700', C['white'], 3, 0.6)
+        b += line(f'M0 {y} H1700', C['skyHorizon'], 3)
     for (x, y, rx, ry) in ((260, 820, 140, 40), (1400, 300, 110, 30), (1300, 900, 90, 26)):
-        b += ell(x, y, rx, ry, C['water'], 0, 0.5)
+        b += ell(x, y, rx, ry, C['waterLight'], 0, 0.7)
     cx, cy = bx(L.LIGHTS['centre'][0]), by(0)
     R = 340
     pts = [(cx + R * math.cos(math.radians(60 * i)), cy - R * math.sin(math.radians(60 * i))) for i in range(6)]
@@ -938,6 +944,11 @@ def leopard_view():
     ob += rect(250, 0, 50, 370, C['iron'], 4)
     ob += f'  <rect x="4" y="4" width="292" height="362" fill="none" stroke="{WARM}" stroke-width="8" stroke-opacity="0.5"/>\n'
     svg(V + 'ExitOpened', 300, 370, ob, comment='the door open on the road away from the mansion')
+    lb = ''
+    for i, (x, y) in enumerate(L.HEX_PINS):
+        if i in L.LIT:
+            lb += circ(70 + x * 24, 80 - y * 24, 12, C['warm'], 0, 0.5) + circ(70 + x * 24, 80 - y * 24, 8, C['yellow'], 2)
+    svg(V + 'PanelLit', 140, 160, lb, comment='the panel\'s pins lit in the pattern, once the lights are set')
 
 
 if __name__ == '__main__':
