@@ -377,7 +377,6 @@ def pod():
     b += rect(510, 392, 150, 20, C['ironShade'], 0, 6)
     for i in range(4):
         b += line(f'M{528 + i * 34} 420 L{528 + i * 34} 486', C['steelShade'], 4)
-    b += rim('M500 380 L670 380 L670 500 L500 500 Z', 12)
     return b
 
 
@@ -419,6 +418,7 @@ def hang_glider_view():
     obj(v, 'WingBroken', 1100, 260, sail(False), 'the glider wing with a torn hole near its right tip')
     obj(v, 'WingFixed', 1100, 260, sail(True), 'the glider wing, patched')
     obj(v, 'Pod', 700, 700, pod(), 'the trike: mast and control frame, seat pod, wheels, engine block')
+    obj(v, 'EngineRim', 700, 700, rim('M500 380 L670 380 L670 500 L500 500 Z', 14), "the engine block's warm rim, while it can be opened")
     obj(v, 'PropellerBroken', 130, 300, prop(True), 'the pusher propeller with one blade snapped')
     obj(v, 'PropellerFixed', 130, 300, prop(False), 'the pusher propeller, whole')
     obj(v, 'RedLamp', 38, 38, lamp(C['red'], C['redS']), 'a red status lamp on the pod')
@@ -432,11 +432,12 @@ def hang_glider_view():
     for i in range(6):
         y = 230 - i * 40
         lad += line(f'M{42 + (250 - y) * 0.125} {y} L{110 + (250 - y) * 0.083} {y}', C['woodLight'], 7)
-    obj(v, 'Ladder', 140, 260, rim('M40 250 L70 10 L130 10 L110 250 Z', 12) + lad, 'a rope-tied ladder up to the seat')
-    tb = rim('M20 50 L200 50 L200 140 L20 140 Z', 14)
-    tb += rect(20, 50, 180, 90, C['red'], 5, 8) + rect(14, 38, 192, 24, C['redS'], 5, 6)
+    obj(v, 'Ladder', 140, 260, lad, 'a ladder up to the seat')
+    obj(v, 'LadderRim', 140, 260, rim('M40 250 L70 10 L130 10 L110 250 Z', 14), "the ladder's warm rim, once it can be climbed")
+    tb = rect(20, 50, 180, 90, C['red'], 5, 8) + rect(14, 38, 192, 24, C['redS'], 5, 6)
     tb += line('M80 38 Q110 10 140 38', C['iron'], 8) + rect(100, 58, 20, 16, C['brass'], 3, 3)
     obj(v, 'ToolBox', 220, 150, tb, 'the red tool box')
+    obj(v, 'ToolBoxRim', 220, 150, rim('M14 38 L206 38 L206 140 L14 140 Z', 14), "the tool box's warm rim, while there is something in it")
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -598,6 +599,19 @@ def tree_view():
     x1, y1 = px(2.0, -2.7)
     b += p(f'M{x0 - 30} {y1 + 30} L{x0 - 30} {y0 + 80} Q{x0 - 30} {y0 - 60} {(x0 + x1) / 2} {y0 - 60} Q{x1 + 30} {y0 - 60} {x1 + 30} {y0 + 80} L{x1 + 30} {y1 + 30} Z', C['woodDark'], 4)
     b += p(f'M{x0} {y1} L{x0} {y0 + 80} Q{x0} {y0 - 30} {(x0 + x1) / 2} {y0 - 30} Q{x1} {y0 - 30} {x1} {y0 + 80} L{x1} {y1} Z', 'url(#treeHollow)', 3)
+    # inside the hollow, seen once the door is open: a carved board (an egg for a propeller) and the
+    # eyes of the tree's birds watching from the dark
+    sx, sy = px(-0.2, 1.0)
+    b += rect(sx - 150, sy - 55, 300, 110, C['woodLight'], 4, 12)
+    b += line(f'M{sx - 130} {sy - 40} L{sx - 130} {sy + 40}', C['wood'], 3)
+    b += egg(sx - 80, sy, 26, 34, C['waterLight'], C['water'], C['blueS'], 4)
+    b += line(f'M{sx - 30} {sy} L{sx + 20} {sy}', C['ink'], 7) + p(f'M{sx + 14} {sy - 16} L{sx + 38} {sy} L{sx + 14} {sy + 16} Z', C['ink'], 0)
+    b += g(p(f'M{sx + 90} {sy} C{sx + 80} {sy - 14} {sx + 78} {sy - 40} {sx + 90} {sy - 42} C{sx + 102} {sy - 40} {sx + 100} {sy - 14} {sx + 90} {sy} C{sx + 100} {sy + 14} {sx + 102} {sy + 40} {sx + 90} {sy + 42} C{sx + 78} {sy + 40} {sx + 80} {sy + 14} {sx + 90} {sy} Z', C['woodDark'], 3), f'rotate(35 {sx + 90} {sy})')
+    b += circ(sx + 90, sy, 8, C['steel'], 3)
+    for ex, ey in ((-1.5, 2.0), (1.1, 1.9)):
+        x, y = px(ex, ey)
+        b += circ(x - 12, y, 9, C['yellow'], 0) + circ(x + 12, y, 9, C['yellow'], 0)
+        b += circ(x - 10, y + 1, 4, C['ink'], 0) + circ(x + 14, y + 1, 4, C['ink'], 0)
     # the hollow's floor with the platform's shaft
     fx, fy = px(-0.2, -1.55)
     b += ell(fx, fy + 20, 190, 26, C['ink'], 0, 0.7)
