@@ -128,6 +128,8 @@ void ShellGameView::ReceiveComponentEvent(BaseComponent* component, CE evt, cons
 
 void ShellGameView::CoinInGame() {
   auto ready = [this] {
+    // In through the slot.
+    Utils::Show(coin.get(), false);
     Sounds::Play("coinDrop", 1, false);
     canSkip = true;
     coinInserted = true;

@@ -347,7 +347,7 @@ def hole(wd, s=1.0):
     """a hole dug in the sand, a heap beside it: canvas (wd + 40) x (wd * 0.6 + 20)"""
     h = wd * 0.36
     cx, cy = wd / 2 + 20, h / 2 + 14
-    b = p(f'M{cx + wd * 0.3:.0f} {cy + h * 0.2:.0f} Q{cx + wd * 0.55:.0f} {cy - h * 0.8:.0f} {cx + wd * 0.72:.0f} {cy + h * 0.3:.0f} Z', C['sandShade'], k(3, s))
+    b = p(f'M{cx + wd * 0.12:.0f} {cy - h * 0.1:.0f} Q{cx + wd * 0.32:.0f} {cy - h * 1.0:.0f} {cx + wd * 0.48:.0f} {cy - h * 0.05:.0f} Z', C['sandShade'], k(3, s))
     b += ell(cx, cy, wd / 2, h / 2, C['sandShade'], k(3, s))
     b += ell(cx, cy + h * 0.08, wd * 0.4, h * 0.36, C['soil'], 0)
     b += ell(cx + wd * 0.05, cy + h * 0.14, wd * 0.3, h * 0.24, C['soilShade'], 0)
@@ -671,9 +671,10 @@ def shell_game_view():
     picture('ShellGameView/Cup', 200, 220, cup(1))
     picture('ShellGameView/Skull', 124, 124, skull(100, True))
     # the coin box: a little tin box with a slot, where the coin goes
-    b = rim('M14 40 H166 V150 H14 Z', 16) + rect(14, 40, 152, 110, C['steel'], 5, 12) + rect(14, 40, 152, 26, C['steelShade'], 4, 8)
+    b = rect(14, 40, 152, 110, C['steel'], 5, 12) + rect(14, 40, 152, 26, C['steelShade'], 4, 8)
     b += rect(60, 48, 60, 10, INK, 0, 4) + circ(90, 104, 22, C['brass'], 3) + line('M80 104 h20', INK, 3)
     picture('ShellGameView/CoinBox', 180, 170, b)
+    picture('ShellGameView/CoinBoxRim', 180, 170, rim('M14 40 H166 V150 H14 Z', 16))
     picture('ShellGameView/Coin', 80, 80, coin(56, False))
 
 
