@@ -19,6 +19,7 @@
 #include "game/levels/level10/pipes_view.h"
 #include "game/levels/level10/tube_lock_view.h"
 #include "game/progress/model.h"
+#include "game/scene/character.h"
 #include "game/scene/rotator.h"
 #include "game/scene/touchable.h"
 #include "game/scene/utils.h"
@@ -310,7 +311,9 @@ TEST_F(Level10Test, PipesDrainThePoolAndOpenTheWayToThePattern) {
   EXPECT_FALSE(lights()->canSkip);
   CompletePipes();
   EXPECT_TRUE(Enabled("Level10/MansionView/LightsHintDoor"));
+  EXPECT_TRUE(Enabled("Level10/RapperView/LightsHintDoor")) << "the pattern is seen through the window too";
   EXPECT_FALSE(Enabled("Level10/MansionView/PipesDoor"));
+  EXPECT_EQ(get<mw::Character>("Level10/RapperView/Rapper")->state, mw::RapperView::DRAINED_LINE);
   EXPECT_TRUE(level()->views[HINT_VIEW]->isEnabled);
   EXPECT_TRUE(lights()->canSkip) << "the pattern can be seen now";
   h.seconds(1.2f);
@@ -427,6 +430,7 @@ TEST_F(Level10Test, RawSteakComesBackWithAGrowlAndTheGrilledOneFeedsTheLeopard) 
   h.seconds(1);
   EXPECT_TRUE(leopard()->fed);
   EXPECT_EQ(StoryLog::count("LEVEL10_LEOPARD_FED"), 1u);
+  EXPECT_EQ(get<mw::Character>("Level10/RapperView/Rapper")->state, mw::RapperView::FED_LINE);
   EXPECT_EQ(countNamed("DoorBlock"), 0u);
   EXPECT_TRUE(level()->views[Level10::DOOR_LIGHTS_VIEW]->isEnabled);
   EXPECT_TRUE(Enabled("Level10/LeopardView/DoorLightsDoor"));

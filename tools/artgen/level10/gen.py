@@ -506,7 +506,14 @@ def rapper_view():
     # the big window onto the pool terrace
     b += rect(bx(1.2), by(3.0), 560, 330, C['white'], 3, 6)
     b += f'  <rect x="{bx(1.3)}" y="{by(2.9)}" width="540" height="310" fill="url(#rapperSky)" stroke="{INK}" stroke-width="3"/>\n'
-    b += rect(bx(1.3), by(0.8), 540, 110, C['waterLight'], 2)
+    # the pool seen through the window: its dry tiled basin; the water is an object over it
+    b += rect(bx(1.3), by(0.8), 540, 70, C['cloudShade'], 2)
+    for i in range(1, 9):
+        b += line(f'M{bx(1.3) + i * 60} {by(0.8)} V{by(0.8) + 70}', C['skyHorizon'], 2)
+    b += rect(bx(1.3), by(0.1), 540, 16, C['white'], 2)
+    b += rect(bx(1.3), by(0.1) + 16, 540, 24, TILE, 0)
+    for j, (px_, py_) in enumerate(L.HEX_PINS):
+        b += circ(bx(2.9) + px_ * 11, by(0.45) - py_ * 9, 4, C['yellow'] if j in L.LIT else C['blueS'], 1)
     b += palm(bx(5.6), by(0.4), 180)
     b += line(f'M{bx(4.0)} {by(2.9)} V{by(-0.2)}', C['white'], 8)
     # gold records on the wall
@@ -545,6 +552,10 @@ def rapper_view():
     svg(V + 'Background', 1700, 1100, b, lingrad('rapperSky', C['skyTop'], C['skyHorizon']),
         'the living room: the sofa, the gold records, the DJ table, the window on the pool')
 
+    wb = rect(0, 0, 540, 70, C['waterLight'], 2)
+    for i in range(4):
+        wb += line(f'M{40 + i * 120} {24 + (i % 2) * 24} q20 -8 40 0 q20 8 40 0', C['foam'], 3, 0.8)
+    svg(V + 'Water', 540, 70, wb, comment='the pool\'s water seen through the window; fades as the pool drains')
     # the rapper on his sofa: cap, dark glasses, gold chain, hoodie, trainers
     b = shadow(150, 330, 110, 12)
     b += p('M60 330 L70 240 Q80 190 150 186 Q220 190 230 240 L240 330 Z', C['purple'], 4)

@@ -405,8 +405,13 @@ def rapper():
                                     {'class': 'Character', 'componentId': 'rapper', 'hasHint': False}]),
         pickable('DiskItem', 'Disk10', (dx + 0.5, dy + 0.35), 6, (1.1, 1.0), scale=0.9),
         pickable('LighterItem', 'Lighter10', (tx + 0.3, ty + 0.25), 6, (0.9, 0.9), scale=0.8),
+        pic('Water', 'RapperView/Water', (4.0, 0.45), 1),
+        door('LightsHintDoor', HINT, (3.0, 0.45), (3.0, 0.7), enabled=False, cid='lightsHintInteractable'),
     ]
-    return view('RapperView', RAPPER, ch, [], parentId=MANSION, rapper='./Rapper')
+    rs = [on({'puzzle': PIPES}, [{'enable': 'LightsHintDoor'},
+                                 {'fade': 'Water', 'alpha': 0, 'duration': 2, 'delay': 1.5}], together=True,
+             comment='Through the window the pool empties too, baring the pattern on its floor.')]
+    return view('RapperView', RAPPER, ch, rs, parentId=MANSION, rapper='./Rapper')
 
 
 # ------------------------------------------------------------------ BenchView
