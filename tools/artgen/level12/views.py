@@ -94,7 +94,6 @@ def cage_far():
         b += line(f'M{x} 200 L{x} 110 Q{x} 50 85 42', C['brass'], 4)
     b += line('M20 110 Q85 96 150 110', C['brassShade'], 4)
     b += ell(85, 204, 70, 12, C['brass'], 4)
-    b += rim('M20 110 Q20 40 85 40 Q150 40 150 110 L150 204 L20 204 Z', 12)
     return b
 
 
@@ -149,7 +148,9 @@ def big_nest():
     obj(v, 'CageDoorFar', 170, 230, cage_door_far(False), 'the cage door, shut')
     obj(v, 'CageOpenFar', 170, 230, cage_door_far(True), 'the cage door, swung open')
     obj(v, 'CageDialFar', 36, 36, small_dial(), "the cage's dial lock from afar")
-    obj(v, 'NestFar', 180, 100, rim('M10 40 Q90 120 170 40', 14) + nest_bowl(90, 50, 80, 40, 2, 3), 'a small nest on the branch')
+    obj(v, 'NestFar', 180, 100, nest_bowl(90, 50, 80, 40, 2, 3), 'a small nest on the branch')
+    obj(v, 'NestRim', 180, 100, rim('M10 40 Q10 94 90 94 Q170 94 170 40 Z', 14), "the small nest's warm rim, while it holds an egg")
+    obj(v, 'CageRim', 170, 230, rim('M20 110 Q20 40 85 40 Q150 40 150 110 L150 204 L20 204 Z', 14), "the cage's warm rim, while there is something in it")
     obj(v, 'Egg', 44, 54, egg(22, 27, 17, 22, C['waterLight'], C['water'], C['blueS'], 3), 'a small egg (in the nest, the cage and the tree)')
     obj(v, 'Glider', 480, 400, glider_far(), "the bird-man's hang glider parked at the nest's edge")
     obj(v, 'FlyingBird', 70, 40, line('M4 20 Q18 4 35 20 Q52 4 66 20', C['ink'], 5), 'a bird far off in the sky')
@@ -465,7 +466,10 @@ def wing_view():
         patch += line(f'M{34 + i * 37} 28 l0 10 M{34 + i * 37} 296 l0 10', '#FFFFFF', 3, 0.8)
     patch += line('M40 160 L390 150', C['blueS'], 4)
     obj(v, 'WingFixed', 420, 330, patch, 'the tear sewn over with a patch')
-    obj(v, 'PropellerBroken', 520, 180, rim('M30 80 C80 60 230 70 260 90 L430 84 L404 120 L260 110 C200 110 60 110 30 80 Z', 14) + prop(True, True), 'the propeller, one blade snapped')
+    prop_rim = (rim('M260 90 C230 70 80 60 30 80 C20 92 40 104 60 104 C120 108 230 104 260 90 Z', 14) +
+                rim('M260 90 C300 100 360 104 380 96 L396 120 L404 90 L420 110 L430 84 C400 76 320 76 260 90 Z', 14) +
+                rim('M260 90 m-26 0 a26 26 0 1 0 52 0 a26 26 0 1 0 -52 0', 14))
+    obj(v, 'PropellerBroken', 520, 180, prop_rim + prop(True, True), 'the propeller, one blade snapped')
     obj(v, 'PropellerFixed', 520, 180, prop(False, True), 'the new propeller in place')
     obj(v, 'BlueBird', 120, 110, bird(60, 60, 0.9, rim_w=12), 'a blue bird sitting on the keel tube')
 
