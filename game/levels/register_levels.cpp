@@ -9,6 +9,7 @@
 #include "game/levels/level08/register_level08.h"
 #include "game/levels/level09/register_level09.h"
 #include "game/levels/level10/register_level10.h"
+#include "game/levels/level11/register_level11.h"
 #include "game/levels/level12/register_level12.h"
 
 namespace mw {
@@ -24,6 +25,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel8Classes(registry);
   RegisterLevel9Classes(registry);
   RegisterLevel10Classes(registry);
+  RegisterLevel11Classes(registry);
   RegisterLevel12Classes(registry);
 }
 
