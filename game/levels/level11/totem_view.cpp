@@ -508,6 +508,8 @@ void TotemView::UpdateButtonHints() {
 void TotemView::SkipPuzzle() {
   Puzzle::SkipPuzzle();
   if (complete) return;
+  // Skipped once: the maze is as good as solved while its end is due.
+  canSkip = false;
   moving = false;
   if (eng::Object* p = pointer.get()) p->setLocalPosition({targetPosition.x, targetPosition.y, p->localPosition().z});
   world().scheduler().invoke(this, "MazeSolved", SOLVED_DELAY, [this] { MazeSolved(); });

@@ -179,10 +179,10 @@ def nerd_view():
     pig_tear = add(N_PIG, (-0.78, 0.72))
     objs = [
         o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('CurtainLeft', N_CURTAIN_L_PIVOT, 6, [spr(f'{vp}/CurtainLeft'), box(0.9, 4.2),
+        o('CurtainLeft', N_CURTAIN_L_PIVOT, 6, [spr(f'{vp}/CurtainLeft'), dict(box(1.2, 4.5), offset=[0.4, -2.1]),
           {'class': 'Rotator', 'componentId': 'curtainRotLeft', 'snap': True, 'snapAngles': [0, -80], 'minAngle': -80,
            'maxAngle': 0, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}]),
-        o('CurtainRight', N_CURTAIN_R_PIVOT, 6, [spr(f'{vp}/CurtainRight'), box(0.9, 4.2),
+        o('CurtainRight', N_CURTAIN_R_PIVOT, 6, [spr(f'{vp}/CurtainRight'), dict(box(1.7, 4.5), offset=[-0.05, -2.1]),
           {'class': 'Rotator', 'componentId': 'curtainRotRight', 'snap': True, 'snapAngles': [0, 80], 'minAngle': 0,
            'maxAngle': 80, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}]),
         o('TentDoor', N_TENT_DOOR, 5, [box(1.6, 3.6), touch('OpenView', viewId=2, componentId='tentTap')]),
@@ -342,7 +342,7 @@ def totem_view():
 # ====================================================================== TileLockView (3)
 def tile_lock_view():
     vp = 'TileLockView'
-    blocks = [o(f'Block{i}', tile_pos(*t), 10, [spr(f'{vp}/Block{i}'), box(1.1, 1.1),
+    blocks = [o(f'Block{i}', tile_pos(*t), 10, [spr(f'{vp}/Block{i}'), box(1.0, 1.0),
                 {'class': 'CabinetBlock', 'connectedRod': f'{L}/{vp}/Rod{i}', 'correctPos': list(BLOCK_TARGETS[i]), 'type': 0}])
               for i, t in enumerate([(4, 2), (0, 2), (1, 0), (3, 0)])]
     rods = [o(f'Rod{i}', (RODS_X[i], RODS_Y), 1, [spr(f'{vp}/Rod{i}')], [o('unlockedPos', (0, ROD_OUT))]) for i in range(4)]
