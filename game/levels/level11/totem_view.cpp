@@ -244,6 +244,8 @@ void TotemView::Init() {
     }
   }
   if (eng::Object* s = controllerSlot.get()) batterySlotPosCache = s->localPosition();
+  // Down below the screen the controller is put away, so none of its buttons can be met by chance.
+  Utils::Show(entireController.get(), false);
   if (eng::Object* icon = batteryIcon.get()) Utils::SetAlpha(*icon, 0);
   if (Touchable* t = batteryTap.get()) t->hintEnabled = false;
   ResetMaze();
@@ -274,6 +276,13 @@ void TotemView::HandleInventoryEvent(EventManager::InventoryEventType type, Inve
   }
 }
 
+void TotemView::Open(int source) {
+  Puzzle::Open(source);
+  // Coming back with the controller still in hand brings it up at once.
+  if (Inventory::instance && Inventory::instance->GetSelectedItemType() == JOYSTICK && !controllerOpened && !isComplete)
+    ControllerUp();
+}
+
 void TotemView::ControllerUp() {
   if (InventoryReactor* r = joystickReactor.get()) r->hintEnabled = false;
   controllerOpened = true;
@@ -281,6 +290,7 @@ void TotemView::ControllerUp() {
   Sounds::Play("whooshFast", 0.4f, true);
   eng::Object* c = entireController.get();
   if (c) world().tweens().killTarget(c);
+  Utils::Show(c, true);
   if (!BatteryIn()) OpenSlot();
   Utils::MoveLocal(c, controllerOnPos, CONTROLLER_TIME, eng::Ease::OutBack);
   UpdateButtonHints();
@@ -295,7 +305,9 @@ void TotemView::ControllerDown() {
   Sounds::Play("whooshFast", 0.4f, true);
   eng::Object* c = entireController.get();
   if (c) world().tweens().killTarget(c);
-  Utils::MoveLocal(c, controllerOffPos, CONTROLLER_TIME, eng::Ease::InBack);
+  Utils::MoveLocal(c, controllerOffPos, CONTROLLER_TIME, eng::Ease::InBack).onComplete([this] {
+    if (!controllerOpened) Utils::Show(entireController.get(), false);
+  });
   UpdateButtonHints();
 }
 

@@ -143,6 +143,7 @@ class TotemView : public Puzzle {
 
   static void describe(eng::Fields& f);
   void Init() override;
+  void Open(int source = 0) override;
   void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) override;
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;

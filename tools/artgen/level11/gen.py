@@ -22,24 +22,31 @@ def rimmed(d, fill, sw=5, rw=18):
     return rim(d, rw) + p(d, fill, sw)
 
 # ---------------------------------------------------------------- the camp's scenery
+def mix(a, b, t):
+    """colour a moved toward b by t: air perspective, opaque so the mirrored bleed meets it without a seam"""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return '#' + ''.join(f'{round(x + (y - x) * t):02X}' for x, y in zip(ca, cb))
+
 def sky_and_jungle(horizon=520):
-    b = rect(0, 0, 1400, horizon + 40, 'url(#campSky)', 0)
-    b += ell(260, 120, 120, 34, C['cloud'], 0, 0.9) + ell(330, 100, 80, 30, C['cloud'], 0, 0.9)
-    b += ell(1050, 160, 140, 30, C['cloud'], 0, 0.8)
+    # base fills reach past the canvas, so the mirrored bleed meets them without a seam
+    b = rect(-10, -10, 1420, horizon + 50, 'url(#campSky)', 0)
+    b += ell(260, 120, 120, 34, C['cloud'], 0) + ell(330, 100, 80, 30, C['cloud'], 0)
+    b += ell(1050, 160, 140, 30, C['cloud'], 0)
     # far jungle: rounded crowns, lighter toward the horizon
     for i, x in enumerate(range(-40, 1480, 120)):
         h = 150 + (i * 37) % 70
-        b += ell(x, horizon - h * 0.4, 95, h * 0.7, C['leafShade'], 0, 0.55)
+        b += ell(x, horizon - h * 0.4, 95, h * 0.7, mix(C['leafShade'], C['skyHorizon'], 0.45), 0)
     for i, x in enumerate(range(0, 1480, 95)):
         h = 110 + (i * 53) % 60
-        b += ell(x, horizon - h * 0.2, 80, h * 0.6, C['leafDark'], 0, 0.8)
+        b += ell(x, horizon - h * 0.2, 80, h * 0.6, mix(C['leafDark'], C['skyHorizon'], 0.2), 0)
     return b
 
 def ground(top, color=None, shade=None):
     color = color or C['soil']
     shade = shade or C['soilShade']
-    b = p(f'M0 {top} Q350 {top - 14} 700 {top} T1400 {top} V900 H0 Z', color, 0)
-    b += p(f'M0 {top + 160} Q400 {top + 120} 800 {top + 170} T1400 {top + 150} V900 H0 Z', shade, 0, 0.35)
+    b = p(f'M-10 {top} Q350 {top - 14} 700 {top} T1410 {top} V910 H-10 Z', color, 0)
+    b += p(f'M-10 {top + 160} Q400 {top + 120} 800 {top + 170} T1410 {top + 150} V910 H-10 Z', shade, 0, 0.35)
     for i, x in enumerate(range(40, 1400, 130)):
         y = top + 40 + (i * 47) % 180
         b += ell(x, y, 18, 5, shade, 0, 0.5)
@@ -291,10 +298,11 @@ def write_all():
     b += ground(330, C['sand'], C['sandShade'])
     # the tent fills the left; its doorway
     tx, ty = W(*N_TENT_DOOR)
-    b += p(f'M{tx-20} -40 L{tx+330} 820 Q{tx} 860 {tx-370} 820 Z', C['sand'], 3)
+    # the tent's hide fills the whole left edge, so the mirrored bleed continues it
+    b += p(f'M{tx-20} -40 L{tx+330} 820 Q{tx} 860 -30 880 L-30 -40 Z', C['sand'], 3)
     b += p(f'M{tx-20} -40 L{tx+330} 820 Q{tx+200} 840 {tx+120} 846 Z', C['sandShade'], 0)
     for yy in (260, 420, 600):
-        b += line(f'M{tx-20-(yy+40)*0.41} {yy} L{tx-20+(yy+40)*0.41} {yy}', C['red'], 10, 0.8)
+        b += line(f'M-30 {yy} L{tx-20+(yy+40)*0.41} {yy}', C['red'], 10, 0.8)
     b += p(f'M{tx-85} {ty+250} L{tx-85} {ty-190} Q{tx} {ty-260} {tx+85} {ty-190} L{tx+85} {ty+250} Z', C['soilShade'], 4)
     b += line(f'M{tx-85} {ty+250} L{tx-85} {ty-190} Q{tx} {ty-260} {tx+85} {ty-190} L{tx+85} {ty+250} Z', WARM, 8, 0.5)
     # the nerd's desk
@@ -350,10 +358,10 @@ def write_all():
     obj('NerdView/CurtainRight', 210, 920, cr, comment='the right flap; its top-right corner is the centre, where it turns')
 
     # ======================================================= TentView: inside the tent
-    b = rect(0, 0, 1400, 900, C['sandShade'], 0)
+    b = rect(-10, -10, 1420, 920, C['sandShade'], 0)
     for x in range(-100, 1500, 180):
         b += line(f'M700 -60 L{x} 900', C['woodDark'], 10, 0.7)
-    b += p('M0 560 Q700 520 1400 560 V900 H0 Z', C['soil'], 0)
+    b += p('M-10 560 Q700 520 1410 560 V910 H-10 Z', C['soil'], 0)
     b += p('M150 600 Q700 560 1250 600 L1300 860 Q700 890 100 860 Z', C['red'], 3)         # the carpet
     b += line('M200 630 Q700 596 1200 630 L1240 830 Q700 858 160 830 Z', C['yellow'], 8)
     for i in range(5):
@@ -377,7 +385,7 @@ def write_all():
     obj('MapPiece', 132, 124, map_piece())
 
     # ======================================================= SliderView: the maze on the computer
-    b = rect(0, 0, 1400, 900, C['iron'], 0)
+    b = rect(-10, -10, 1420, 920, C['iron'], 0)
     b += rect(60, 40, 1280, 820, C['ironShade'], 4, 30)
     b += rect(110, 80, 1180, 740, C['skyNight'], 4, 16)
     for r in RAILS:
@@ -453,7 +461,7 @@ def write_all():
     obj('TotemView/ButtonConfirm', 92, 92, circ(46, 46, 38, C['green'], 5) + line('M28 48 L42 62 L66 32', C['white'], 8))
 
     # ======================================================= TileLockView: the tile lock
-    b = rect(0, 0, 1400, 900, C['woodDark'], 0)
+    b = rect(-10, -10, 1420, 920, C['woodDark'], 0)
     b += tree_trunk(40, 1360, -20, 920)
     x0, y0 = W(GRID_START[0] - TILE / 2, GRID_START[1] + TILE / 2)
     x1, y1 = W(GRID_START[0] + TILE * 4.5, GRID_START[1] - TILE * 2.5)
@@ -526,7 +534,7 @@ def write_all():
             radgrad('td' + nme, C[col], C[col], 0))
 
     # ======================================================= ScannerView: the photo scanner
-    b = rect(0, 0, 1400, 900, C['woodLight'], 0)
+    b = rect(-10, -10, 1420, 920, C['woodLight'], 0)
     for i in range(10):
         b += line(f'M0 {40 + 95 * i} H1400', C['wood'], 6)
     gx, gy = W(*S_GLASS)
