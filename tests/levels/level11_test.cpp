@@ -2,6 +2,8 @@
 // of its parts in its own scene: the tent's curtains, the maze on the nerd's computer, the totem computer's
 // controller, maze and moods, the tile lock's slides and turntable, the overview mirroring the close-ups,
 // and skipping each puzzle.
+#include "game/levels/level11/level11.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,6 @@
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level11/camp_views.h"
-#include "game/levels/level11/level11.h"
 #include "game/levels/level11/maze_slider_view.h"
 #include "game/levels/level11/tile_lock_view.h"
 #include "game/levels/level11/totem_view.h"
@@ -41,13 +42,27 @@ TEST_P(Level11Walkthrough, PlaysFromTheFirstViewToTheExit) {
   mwtest::GameRun run = mwtest::PlayLevel(
       11, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level11.script") + "'");
   EXPECT_EQ(run.code, 0) << run.tail();
-  for (const char* e :
-       {"LevelStart_11", "LEVEL11_TENT_CURTAIN2_OFF", "LEVEL11_TENT_CURTAIN1_OFF", "CollectItem_Floppy11",
-        "CollectItem_Joystick11", "CollectItem_Battery11", "LEVEL11_MAZE_OBSTACLE2_DISABLED",
-        "LEVEL11_MAZE_OBSTACLE1_DISABLED", "PuzzleComplete_SliderView", "LEVEL11_MAZE_SLIDER_COMPLETE",
-        "UseItem_FloppyTap_Floppy11", "UseItem_BatteryTap_Battery11", "PuzzleComplete_TotemView",
-        "LEVEL11_NERD_MOOD_CHANGED", "CollectItem_Apple11", "UseItem_PigTap_Apple11", "CollectItem_Photo11",
-        "UseItem_Glass_Photo11", "LEVEL11_TREE_DOOR_OPENED", "PuzzleComplete_TileLockView", "LevelComplete_11"})
+  for (const char* e : {"LevelStart_11",
+                        "LEVEL11_TENT_CURTAIN2_OFF",
+                        "LEVEL11_TENT_CURTAIN1_OFF",
+                        "CollectItem_Floppy11",
+                        "CollectItem_Joystick11",
+                        "CollectItem_Battery11",
+                        "LEVEL11_MAZE_OBSTACLE2_DISABLED",
+                        "LEVEL11_MAZE_OBSTACLE1_DISABLED",
+                        "PuzzleComplete_SliderView",
+                        "LEVEL11_MAZE_SLIDER_COMPLETE",
+                        "UseItem_FloppyTap_Floppy11",
+                        "UseItem_BatteryTap_Battery11",
+                        "PuzzleComplete_TotemView",
+                        "LEVEL11_NERD_MOOD_CHANGED",
+                        "CollectItem_Apple11",
+                        "UseItem_PigTap_Apple11",
+                        "CollectItem_Photo11",
+                        "UseItem_Glass_Photo11",
+                        "LEVEL11_TREE_DOOR_OPENED",
+                        "PuzzleComplete_TileLockView",
+                        "LevelComplete_11"})
     EXPECT_TRUE(run.sent(e)) << e << "\n" << run.tail();
   for (const char* p : {"SliderView", "TotemView", "TileLockView"})
     EXPECT_FALSE(run.sent(std::string("PuzzleSkipped_") + p)) << p << " was solved by hand";
@@ -411,7 +426,8 @@ TEST_F(Level11Test, EachPuzzleCanBeSkippedFromTheHintsOnceAndTheTotemOnlyOnceIts
   }
   EXPECT_FALSE(lock()->rotComponent->isEnabled);
   for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(Near(block(i)->connectedRod->localPosition().xy(), block(i)->rodUnlockedPos.xy())) << "rod " << i << " out";
+    EXPECT_TRUE(Near(block(i)->connectedRod->localPosition().xy(), block(i)->rodUnlockedPos.xy()))
+        << "rod " << i << " out";
   lock()->SkipPuzzle();
   EXPECT_EQ(PuzzleLog::count(Level11::TILE_LOCK_VIEW), 1u) << "completes once";
 

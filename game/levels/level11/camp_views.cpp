@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/audio/sounds.h"
 #include "game/levels/level11/level11.h"
 #include "game/scene/character.h"
 #include "game/scene/puzzle.h"
@@ -12,7 +13,6 @@
 #include "game/scene/slider.h"
 #include "game/scene/touchable.h"
 #include "game/scene/utils.h"
-#include "game/audio/sounds.h"
 
 namespace mw {
 
@@ -43,8 +43,7 @@ void CampMirrorView::Init() {
 }
 
 void CampMirrorView::ShowMood(int index) {
-  for (size_t i = 0; i < computerMoods.size(); ++i)
-    Utils::Show(computerMoods[i].get(), static_cast<int>(i) == index);
+  for (size_t i = 0; i < computerMoods.size(); ++i) Utils::Show(computerMoods[i].get(), static_cast<int>(i) == index);
 }
 
 eng::Vec3 CampMirrorView::LocalTarget(const eng::Object& target, const eng::Object& mark) {

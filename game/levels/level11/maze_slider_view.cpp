@@ -88,8 +88,8 @@ void SliderView::SkipPuzzle() {
     s->Enable(false, false);
     size_t line = first ? BLOCKED_LINE1 : BLOCKED_LINE2;
     if (line < lines.size() && lines[line]) lines[line]->isBlocked = false;
-    EventManager::FireViewEvent(first ? VE::LEVEL11_MAZE_OBSTACLE1_DISABLED : VE::LEVEL11_MAZE_OBSTACLE2_DISABLED,
-                                this, SKIP_INDEX);
+    EventManager::FireViewEvent(first ? VE::LEVEL11_MAZE_OBSTACLE1_DISABLED : VE::LEVEL11_MAZE_OBSTACLE2_DISABLED, this,
+                                SKIP_INDEX);
   }
   CompleteSoon();
 }

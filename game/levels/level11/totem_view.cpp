@@ -44,8 +44,7 @@ void SetText(eng::Object* o, const std::string& text) {
 void WorldAnchor::describe(eng::Fields& f) { f.required("target", &WorldAnchor::target); }
 
 void WorldAnchor::Place() {
-  if (eng::Object* t = target.get())
-    Utils::SetHudPosition(object(), Utils::WorldToCanvasPosition(t->position()));
+  if (eng::Object* t = target.get()) Utils::SetHudPosition(object(), Utils::WorldToCanvasPosition(t->position()));
 }
 
 void WorldAnchor::update() { Place(); }
@@ -55,8 +54,9 @@ void WorldAnchor::update() { Place(); }
 void RemoteControlButton::onTouchDown() {
   if (!isEnabled || !isActive || LevelPointerOverHud(world())) return;
   eng::Object* o = &object();
-  Utils::ScaleTo(o, {PRESS_SCALE, PRESS_SCALE, 1}, PRESS_TIME, eng::Ease::OutQuad)
-      .onComplete([o] { Utils::ScaleTo(o, {1, 1, 1}, PRESS_TIME, eng::Ease::OutQuad); });
+  Utils::ScaleTo(o, {PRESS_SCALE, PRESS_SCALE, 1}, PRESS_TIME, eng::Ease::OutQuad).onComplete([o] {
+    Utils::ScaleTo(o, {1, 1, 1}, PRESS_TIME, eng::Ease::OutQuad);
+  });
   if (main) main->OnButtonDown(object().name());
   // Lets the level retire a hint that pointed here.
   DispatchEvent(ComponentEventType::Action);
@@ -406,7 +406,8 @@ eng::Vec3 TotemView::StopPoint(eng::Vec3 from, int dx, int dy) const {
     for (auto& w : verticalWalls) {
       if (!w.get()) continue;
       eng::Vec3 p = InMazeSpace(*w);
-      bool between = dx < 0 ? (p.x < from.x && p.x > stop.x - pointerHalfSize) : (p.x > from.x && p.x < stop.x + pointerHalfSize);
+      bool between =
+          dx < 0 ? (p.x < from.x && p.x > stop.x - pointerHalfSize) : (p.x > from.x && p.x < stop.x + pointerHalfSize);
       if (between && std::fabs(p.y - from.y) < pointerHalfSize) stop.x = p.x - dx * pointerHalfSize;
     }
   } else if (dy != 0) {
@@ -414,7 +415,8 @@ eng::Vec3 TotemView::StopPoint(eng::Vec3 from, int dx, int dy) const {
     for (auto& w : horizontalWalls) {
       if (!w.get()) continue;
       eng::Vec3 p = InMazeSpace(*w);
-      bool between = dy < 0 ? (p.y < from.y && p.y > stop.y - pointerHalfSize) : (p.y > from.y && p.y < stop.y + pointerHalfSize);
+      bool between =
+          dy < 0 ? (p.y < from.y && p.y > stop.y - pointerHalfSize) : (p.y > from.y && p.y < stop.y + pointerHalfSize);
       if (between && std::fabs(p.x - from.x) < pointerHalfSize) stop.y = p.y - dy * pointerHalfSize;
     }
   }

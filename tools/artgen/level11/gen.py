@@ -479,7 +479,10 @@ def write_all():
                 b += rect(cx_ - h, cy_ - h, 2 * h, 2 * h, C['stone'], 3, 10)
     for (tx_, ty_), col in zip(BLOCK_TARGETS, BLOCK_COLORS):
         cx_, cy_ = W(*tile_pos(tx_, ty_))
-        b += circ(cx_, cy_, 44, 'none', 0) + f'  <circle cx="{cx_}" cy="{cy_}" r="42" fill="none" stroke="{C[col]}" stroke-width="10" stroke-dasharray="14 10"/>\n'
+        # the target tile is painted in its block's colour, so a frame of it shows round any block standing there
+        h = TILE * 50 - 4
+        b += rect(cx_ - h, cy_ - h, 2 * h, 2 * h, C[col], 3, 10)
+        b += f'  <circle cx="{cx_}" cy="{cy_}" r="34" fill="none" stroke="{C["white"]}" stroke-width="6" stroke-dasharray="12 9" opacity="0.8"/>\n'
     for rx, col in zip(RODS_X, BLOCK_COLORS):
         cx_, cy_ = W(rx, RODS_Y)
         b += rect(cx_ - 26, cy_ - 30, 52, 80, INK, 0, 8) + rect(cx_ - 30, cy_ + 30, 60, 16, C[col], 3, 4)
@@ -504,7 +507,7 @@ def write_all():
     b = sky_and_jungle(560) + ground(560, C['sand'], C['sandShade'])
     dx, dy = W(*TD_DOOR)
     dw, dh = TD_DOOR_SIZE[0] * 100, TD_DOOR_SIZE[1] * 100
-    b += tree_trunk(dx - 430, dx + 560, -30, 860)
+    b += tree_trunk(dx - 430, dx + 560, -30, 930)
     b += rect(dx - dw / 2, dy - dh / 2, dw, dh, INK, 0, 30, 0.85)                         # the dark shaft
     b += line(f'M{dx-dw/2-10} {dy+dh/2+14} H{dx+dw/2+TD_DOOR_TRAVEL*100+20}', C['steelShade'], 10)
     lx0, ly0 = W(*TD_LOCK)
@@ -544,6 +547,9 @@ def write_all():
     b += rect(gx - gw / 2, gy - gh / 2, gw, gh, C['waterDeep'], 4, 14)
     b += line(f'M{gx-gw/2} {gy-gh/2} h{gw} v{gh} h-{gw} Z', WARM, 10, 0.5)
     b += rect(gx - 160, gy + gh / 2 + 40, 320, 30, INK, 0, 10)
+    # a dashed portrait outline on the glass: a photo of a face goes here
+    b += f'  <rect x="{gx-110}" y="{gy-100}" width="220" height="200" rx="10" fill="none" stroke="{C["waterLight"]}" stroke-width="5" stroke-dasharray="16 12" opacity="0.8"/>\n'
+    b += circ(gx, gy - 20, 40, C['waterLight'], 0, 0.45) + p(f'M{gx-70} {gy+90} Q{gx} {gy+10} {gx+70} {gy+90} Z', C['waterLight'], 0, 0.45)
     b += rect(gx + gw / 2 - 100, gy - gh / 2 - 60, 0, 0, 'none', 0)
     lx, ly = W(*S_LAMP)
     b += circ(lx, ly, 30, C['ironShade'], 4)

@@ -342,8 +342,10 @@ def totem_view():
 # ====================================================================== TileLockView (3)
 def tile_lock_view():
     vp = 'TileLockView'
-    blocks = [o(f'Block{i}', tile_pos(*t), 10, [spr(f'{vp}/Block{i}'), box(1.0, 1.0),
-                {'class': 'CabinetBlock', 'connectedRod': f'{L}/{vp}/Rod{i}', 'correctPos': list(BLOCK_TARGETS[i]), 'type': 0}])
+    # drawn a little smaller than a tile, so the colour of a target tile shows round the block on it
+    blocks = [o(f'Block{i}', tile_pos(*t), 10, [spr(f'{vp}/Block{i}'), box(1.15, 1.15),
+                {'class': 'CabinetBlock', 'connectedRod': f'{L}/{vp}/Rod{i}', 'correctPos': list(BLOCK_TARGETS[i]), 'type': 0}],
+                scale=0.85)
               for i, t in enumerate([(4, 2), (0, 2), (1, 0), (3, 0)])]
     rods = [o(f'Rod{i}', (RODS_X[i], RODS_Y), 1, [spr(f'{vp}/Rod{i}')], [o('unlockedPos', (0, ROD_OUT))]) for i in range(4)]
     objs = [
@@ -352,7 +354,7 @@ def tile_lock_view():
     ] + rods + [
         o('Turntable', tile_pos(2, 2), 4, [spr(f'{vp}/Turntable'), circle(1.75),
           {'class': 'Rotator', 'componentId': 'turntable', 'snap': True, 'snapAngles': [0, 90, -90], 'minAngle': -90, 'maxAngle': 90,
-           'targetAngle': 0, 'currentAngle': 0, 'soundId': 'blockedRotation', 'volume': 0.3, 'listeners': [view_path(vp)]}]),
+           'targetAngle': 0, 'currentAngle': 0, 'soundId': 'SnapWoosh', 'volume': 0.3, 'listeners': [view_path(vp)]}]),
     ] + blocks + [
         o('GreenLight', LOCK_LIGHT, 3, [spr(f'{vp}/GreenLight')]),
     ]
