@@ -432,6 +432,9 @@ TEST_F(Level11Test, EachPuzzleCanBeSkippedFromTheHintsOnceAndTheTotemOnlyOnceIts
   EXPECT_EQ(PuzzleLog::count(Level11::TILE_LOCK_VIEW), 1u) << "completes once";
 
   Enter(Level11::SLIDER_VIEW);
+  // Where the monitor's blockers go when the maze is skipped: their far marks.
+  const eng::Vec2 far1 = obj("NerdView/MazeObstacle1/2")->position().xy();
+  const eng::Vec2 far2 = obj("NerdView/MazeObstacle2/2")->position().xy();
   mw::Hints::UpdateHintsList();
   ASSERT_TRUE(mw::Hints::canSkipPuzzle);
   mw::Hints::SkipPuzzle();
@@ -440,8 +443,8 @@ TEST_F(Level11Test, EachPuzzleCanBeSkippedFromTheHintsOnceAndTheTotemOnlyOnceIts
   h.seconds(6);  // the totem's rise plays in the overview
   EXPECT_EQ(StoryLog::count("LEVEL11_MAZE_OBSTACLE1_DISABLED"), 1u);
   EXPECT_EQ(StoryLog::count("LEVEL11_MAZE_OBSTACLE2_DISABLED"), 1u);
-  for (const char* m : {"NerdView/MazeObstacle1", "NerdView/MazeObstacle2"})
-    EXPECT_TRUE(Near(obj(m)->position().xy(), obj(std::string(m) + "/2")->position().xy())) << m;
+  EXPECT_TRUE(Near(obj("NerdView/MazeObstacle1")->position().xy(), far1));
+  EXPECT_TRUE(Near(obj("NerdView/MazeObstacle2")->position().xy(), far2));
 
   Enter(Level11::TOTEM_VIEW);
   mw::Hints::UpdateHintsList();

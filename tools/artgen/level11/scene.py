@@ -65,6 +65,10 @@ def marks(center, step, names=('0', '1', '2')):
     return [o(n, (0, step * (i - 1))) for i, n in enumerate(names)]
 
 
+# The monitor's maze: its picture and the mirrors of the knob and the blockers on it.
+MAZE_SCREEN = ['ScreenMaze', 'MazeObstacle1', 'MazeObstacle2', 'MazeSlider']
+
+
 def beam_reaction(line_path, end_local):
     return {'on': {'level': 'start'}, 'do': [
         {'moveLocal': line_path, 'to': r3(end_local), 'duration': 1.5, 'ease': 'InOutSine', 'loops': -1, 'loopType': 'Yoyo'}]}
@@ -142,12 +146,12 @@ def tribe_view():
         {'comment': 'the maze is solved: the totem rises out of the ground, the computer shows the way to it',
          'on': {'puzzle': 4}, 'do': [
             {'enableView': 1}, {'disableView': 4}, {'enable': 'TotemDoor'},
-            {'hide': 'ScreenMaze'}, {'show': 'ScreenTotem'},
+            {'hide': MAZE_SCREEN}, {'show': 'ScreenTotem'},
             {'together': [{'cutScene': 5, 'view': 0, 'delay': 0.5}, dict(shake, delay=1.0)]}]},
         {'on': 'LEVEL11_GAME_STARTED', 'do': [{'cutScene': 6, 'view': 1}]},
         {'comment': 'the happy mood is chosen: the totem sinks back, then the nerd is seen pleased',
          'on': {'puzzle': 1}, 'do': [
-            {'disableView': 1}, {'disable': 'TotemDoor'}, {'show': 'ScreenMaze'}, {'hide': 'ScreenTotem'},
+            {'disableView': 1}, {'disable': 'TotemDoor'}, {'show': MAZE_SCREEN}, {'hide': 'ScreenTotem'},
             {'together': [{'cutScene': 5, 'view': 0}, shake, {'openView': 7, 'delay': 5}]}]},
         {'on': 'LEVEL11_NERD_MOOD_CHANGED', 'do': [
             {'hide': 'Nerd/NerdFrown'}, {'stop': 'NerdArm'},
@@ -211,10 +215,10 @@ def nerd_view():
             {'together': [{'fade': 'HungryPig', 'alpha': 0, 'duration': 0.3}, {'fade': 'PigWithApple', 'alpha': 1, 'duration': 0.3},
                           {'fade': 'Photo', 'alpha': 1, 'duration': 0.3}, {'enable': 'Photo'}, {'sound': 'pigSqueal', 'volume': 0.8},
                           {'hide': 'PigTear'}, {'fire': 'LEVEL11_APPLE_GIVEN_TO_PORKY'}]}]},
-        {'on': {'puzzle': 4}, 'do': [{'hide': 'ScreenMaze'}, {'show': 'ScreenTotem'}]},
+        {'on': {'puzzle': 4}, 'do': [{'hide': MAZE_SCREEN}, {'show': 'ScreenTotem'}]},
         {'comment': 'the totem game is done: the nerd lets go of his apple and cheers up five seconds later',
          'on': {'puzzle': 1}, 'do': [
-            {'call': 'TotemDone'}, {'stop': 'NerdArm'}, {'show': 'ScreenMaze'}, {'hide': 'ScreenTotem'}, {'disable': 'Tower'},
+            {'call': 'TotemDone'}, {'stop': 'NerdArm'}, {'show': MAZE_SCREEN}, {'hide': 'ScreenTotem'}, {'disable': 'Tower'},
             {'wait': 5},
             {'together': [{'fade': 'Nerd/NerdFrown', 'alpha': 0, 'duration': 0.3, 'delay': 1},
                           {'scale': 'Apple', 'from': 0.64, 'to': 0.8, 'duration': 0.65, 'delay': 1.5, 'ease': 'InQuad', 'loops': -1, 'loopType': 'Yoyo'},
