@@ -710,9 +710,12 @@ def tube_lock_view():
     for j in range(6):
         a = math.radians(90 - 60 * j)
         px_, py_ = cx + math.cos(a) * R, cy - math.sin(a) * R
-        b += circ(px_, py_, 50, PIN_COLORS[L.SOCKET_COLOR[j]], 4)
-        b += circ(px_, py_, 38, C['ironShade'], 3)
-        b += line(f'M{cx + math.cos(a) * 150} {cy - math.sin(a) * 150} L{cx + math.cos(a) * (R - 52)} {cy - math.sin(a) * (R - 52)}', C['ironShade'], 14)
+        # a broad ring of the colour of the pin that belongs here, plain to see round the pin on it
+        b += circ(px_, py_, 66, PIN_COLORS[L.SOCKET_COLOR[j]], 4)
+        b += circ(px_, py_, 66, PIN_SHADES[L.SOCKET_COLOR[j]], 0, 0.35)
+        b += circ(px_, py_, 58, PIN_COLORS[L.SOCKET_COLOR[j]], 0)
+        b += circ(px_, py_, 40, C['ironShade'], 3)
+        b += line(f'M{cx + math.cos(a) * 150} {cy - math.sin(a) * 150} L{cx + math.cos(a) * (R - 68)} {cy - math.sin(a) * (R - 68)}', C['ironShade'], 14)
     b += circ(cx, cy, 150, C['ironShade'], 4)
     svg(V + 'Background', 1700, 1100, b,
         comment='the cabinet lock close: six coloured places round a socket, grooves between them')
