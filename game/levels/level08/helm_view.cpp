@@ -33,6 +33,7 @@ void HelmView::describe(eng::Fields& f) {
       .field("duvaduGroup", &HelmView::duvaduGroup)
       .required("compassArrow", &HelmView::compassArrow)
       .required("helm", &HelmView::helm)
+      .field("wheelGlow", &HelmView::wheelGlow)
       .field("coefficient", &HelmView::coefficient);
 }
 
@@ -105,6 +106,7 @@ void HelmView::StartSailing() {
   sailing = true;
   canSkip = true;
   if (Rotator* h = helm.get()) h->Enable(true);
+  Utils::Show(wheelGlow.get(), true);
 }
 
 bool HelmView::Matches(float arrow, float wheel) { return std::fabs(Wrap360(arrow) - Wrap360(wheel)) < ARROW_THRESHOLD; }
@@ -157,6 +159,7 @@ void HelmView::PlaceShip() {
 void HelmView::OnComplete() {
   Puzzle::OnComplete();
   if (Rotator* h = helm.get()) h->Enable(false);
+  Utils::Show(wheelGlow.get(), false);
   sailing = matching = false;
 }
 

@@ -41,6 +41,8 @@ class HelmView : public Puzzle {
   eng::Weak<eng::Object> duvaduGroup;
   eng::Weak<Rotator> compassArrow;
   eng::Weak<Rotator> helm;
+  // The wheel's warm edge, shown while it can be turned.
+  eng::Weak<eng::Object> wheelGlow;
   bool sailing = false;
   bool matching = false;
   float progress = 0;

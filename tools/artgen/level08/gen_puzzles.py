@@ -155,7 +155,11 @@ def helm():
     for i in range(3):
         svg(f'HelmView/TopClosed{i}', 90, 120, lantern(45, 68, False, 0.9), '', 'a dark lamp')
         svg(f'HelmView/TopOpen{i}', 150, 150, lantern(75, 83, True, 0.9), LAMP_GLOW, 'a lit lamp')
-    svg('HelmView/Wheel', 420, 420, rim('M210 15 A195 195 0 1 1 209 15 Z', 14) + wheel(210, 210, 1.0, 5), '', 'the ship\'s wheel, turned by the player')
+    # the king spoke, painted red like the compass needle's tip: steer until the two point the same way
+    king = line('M250 210 L400 210', INK, 22) + line('M250 210 L400 210', C['red'], 14) + circ(400, 210, 16, C['red'], 5)
+    svg('HelmView/Wheel', 420, 420, wheel(210, 210, 1.0, 5) + king + circ(210, 210, 40, C['brass'], 5) + circ(210, 210, 16, C['brassShade'], 3),
+        '', 'the ship\'s wheel; its red king spoke points the way the wheel is turned (right at 0 degrees)')
+    svg('HelmView/WheelRim', 420, 420, rim('M210 15 A195 195 0 1 1 209 15 Z', 14), '', 'the warm edge of the wheel, shown while it can be turned')
     b = circ(80, 80, 72, C['white'], 5) + circ(80, 80, 60, 'none', 2)
     for k in range(8):
         a = math.radians(k * 45)

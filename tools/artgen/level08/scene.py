@@ -142,7 +142,8 @@ def captain():
             {'on': {'component': 'cannonballsTarget'}, 'do': [{'fire': 'LEVEL8_CANNONS_LOADED'}]},
             {'on': {'component': 'cannonballsTarget', 'event': 'ActionComplete'}, 'do': [{'enable': 'ShipsGameDoor'}]},
             {'comment': 'Beaten at his own game, the captain hands over his compass.',
-             'on': {'puzzle': 4}, 'do': [{'disable': 'ShipsGameDoor'}, {'call': 'CaptainBeaten'}, {'call': 'GiveCompass', 'delay': 1.6}]},
+             'on': {'puzzle': 4}, 'do': [{'disable': 'ShipsGameDoor'}, {'call': 'CaptainBeaten'}, {'hide': 'Captain/Stern'},
+                                         {'show': 'Captain/Beaten'}, {'call': 'GiveCompass', 'delay': 1.6}]},
         ]}
     kids = [
         pic('Background', 'CaptainView/Background', (0, 0), 0),
@@ -157,7 +158,8 @@ def captain():
         o('KnifeTarget', (1.05, -0.05), 20, [box(1.1, 1.8), {'class': 'DefaultAnimation'},
                                              touch(touchableType='UseTarget', itemId='Knife8', componentId='knifeTarget',
                                                    targetObject=path(v, 'Saw', 'Knife'))]),
-        o('Captain', (-2.8, -0.35), 8, [spr('CaptainView/Captain0'), box(2.0, 3.8), {'class': 'Character', 'componentId': 'captain', 'hasHint': False}]),
+        o('Captain', (-2.8, -0.35), 8, [box(2.0, 3.8), {'class': 'Character', 'componentId': 'captain', 'hasHint': False}], children=[
+            pic('Stern', 'CaptainView/Captain0', (0, 0), 8), pic('Beaten', 'CaptainView/Captain1', (0, 0), 8, active=False)]),
         pic('Cannons', 'CaptainView/Cannons', (2.9, -2.2), 6),
         pic('LoadedBalls', 'CaptainView/LoadedBalls', (3.1, -2.95), 7, active=False),
         o('CannonsTarget', (3.0, -2.1), 20, [box(3.0, 1.4), {'class': 'DefaultAnimation'},
@@ -404,11 +406,12 @@ def helm():
         kids.append(pic(f'TopClosed{i}', f'HelmView/TopClosed{i}', (x, 0.45), 5))
         kids.append(pic(f'TopOpen{i}', f'HelmView/TopOpen{i}', (x, 0.33), 5, color=[1, 1, 1, 0]))
     kids += [
+        pic('WheelRim', 'HelmView/WheelRim', (-3.1, -1.45), 7, active=False),
         o('Wheel', (-3.1, -1.45), 8, [spr('HelmView/Wheel'), box(3.2, 3.2),
                                        {'class': 'Rotator', 'componentId': 'helm', 'isEnabled': False, 'hasHint': False, 'clamp': False,
                                         'targetAngle': 0, 'currentAngle': 0, 'easing': 10, 'soundId': 'none', 'hapticsSections': 8}]),
         pic('SocketRim', 'HelmView/Socket', (0.1, -1.45), 6),
-        o('CompassFace', (0.1, -1.45), 7, active=False, scale=[1, 0.45], children=[
+        o('CompassFace', (0.1, -1.25), 7, active=False, scale=0.75, children=[
             pic('Face', 'HelmView/CompassFace', (0, 0), 7),
             o('Arrow', (0, 0), 8, [spr('HelmView/CompassArrow'),
                                    {'class': 'Rotator', 'componentId': 'compassArrow', 'isEnabled': False, 'hasHint': False, 'clamp': False,
@@ -420,7 +423,7 @@ def helm():
               'openTops': [f'./TopOpen{i}' for i in range(3)], 'closedTops': [f'./TopClosed{i}' for i in range(3)],
               'mapShipPath': [f'./Chart/Route{i}' for i in range(len(ROUTE))], 'mapShip': './Chart/MapShip',
               'duvadu1': './Sea1', 'duvadu2': './Sea2', 'duvaduGroup': './Island',
-              'compassArrow': './CompassFace/Arrow', 'helm': './Wheel',
+              'compassArrow': './CompassFace/Arrow', 'helm': './Wheel', 'wheelGlow': './WheelRim',
               'reactions': [{'on': 'LEVEL8_COMPASS_PUT', 'do': [{'hide': 'SocketRim'}]}]}
     return view(v, 2, children=kids, **fields)
 
