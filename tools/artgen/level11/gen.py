@@ -18,6 +18,9 @@ def obj(name, w, h, body, defs='', comment=''):
 def bg(name, body, defs='', comment=''):
     svg(name + '/Background', 1400, 900, body, defs, comment)
 
+def rim_only(name, w, h, d, rw=18, comment='the warm rim, shown while it can be used'):
+    obj(name, w, h, rim(d, rw), comment=comment)
+
 def rimmed(d, fill, sw=5, rw=18):
     return rim(d, rw) + p(d, fill, sw)
 
@@ -284,6 +287,9 @@ def write_all():
     door = rect(4, 4, 112, 192, C['woodLight'], 4, 12) + line('M20 50 H100 M20 100 H100 M20 150 H100', C['wood'], 4)
     door += rect(58, 40, 40, 44, C['steel'], 3, 4) + rect(64, 46, 28, 32, C['waterDeep'], 2, 2)
     obj('TribeView/TreeDoor', 120, 200, door)
+    obj('TribeView/NerdGlow', 420, 120, f'  <ellipse cx="210" cy="60" rx="200" ry="50" fill="url(#ovWarm)"/>\n', radgrad('ovWarm', WARM, WARM, 0), comment="a warm light on the ground of the nerd's corner")
+    obj('TribeView/TotemGlow', 200, 340, line('M20 330 V40 Q100 0 180 40 V330', WARM, 10, 0.55), comment="the risen totem's warm edge")
+    obj('TribeView/TreeDoorGlow', 140, 220, rim('M10 10 H130 V210 H10 Z', 14), comment="the tree door's warm edge")
     obj('TribeView/Beam', 34, 6, line('M2 3 H32', C['red'], 3))
     obj('TribeView/RedLight', 40, 40, f'  <circle cx="20" cy="20" r="18" fill="url(#ovRed)"/>\n' + circ(20, 20, 8, C['red'], 2), radgrad('ovRed', C['red'], C['red'], 0))
     obj('TribeView/GreenLight', 40, 40, f'  <circle cx="20" cy="20" r="18" fill="url(#ovGreen)"/>\n' + circ(20, 20, 8, C['green'], 2), radgrad('ovGreen', C['green'], C['green'], 0))
@@ -304,13 +310,14 @@ def write_all():
     for yy in (260, 420, 600):
         b += line(f'M-30 {yy} L{tx-20+(yy+40)*0.41} {yy}', C['red'], 10, 0.8)
     b += p(f'M{tx-85} {ty+250} L{tx-85} {ty-190} Q{tx} {ty-260} {tx+85} {ty-190} L{tx+85} {ty+250} Z', C['soilShade'], 4)
-    b += line(f'M{tx-85} {ty+250} L{tx-85} {ty-190} Q{tx} {ty-260} {tx+85} {ty-190} L{tx+85} {ty+250} Z', WARM, 8, 0.5)
     # the nerd's desk
     mx, my = W(*N_MONITOR)
     b += rect(mx - 240, my + 100, 480, 30, C['woodLight'], 3, 6)
     b += rect(mx - 60, my + 130, 24, 330, C['woodDark'], 3) + rect(mx + 196, my + 130, 24, 330, C['woodDark'], 3)
     b += rect(mx - 150, my + 84, 240, 20, C['ironShade'], 3, 4)                            # keyboard
     b += ''.join(rect(mx - 142 + 20 * i, my + 88, 14, 10, C['steel'], 0, 2) for i in range(11))
+    obj('NerdView/TentDoorRim', 190, 460, line('M10 450 L10 80 Q95 10 180 80 L180 450', WARM, 10, 0.6), comment="the doorway's warm edge, while the tent is open")
+    obj('NerdView/PigRim', 320, 220, line('M30 150 Q20 60 90 56 Q150 52 180 74 Q300 70 310 140 Q306 200 180 206 Q40 206 30 150 Z', WARM, 10, 0.55), comment="Porky's warm edge while he waits for the apple")
     bg('NerdView', b, CAMP_SKY, "the nerd's corner: the tent's doorway, his desk and keyboard")
     sw, sh = N_MONITOR_SCREEN
     mon = rect(10, 10, sw * 100 + 40, sh * 100 + 40, C['iron'], 4, 14) + rect(30, 30, sw * 100, sh * 100, C['skyNight'], 3, 6)
@@ -332,7 +339,8 @@ def write_all():
     obj('NerdView/ScreenTotem', int(sw * 100), int(sh * 100), down)
     obj('NerdView/MazeKnob', 30, 30, circ(15, 15, 11, C['yellow'], 3))
     obj('NerdView/MazeBlocker', 20, 30, rect(3, 3, 14, 24, C['red'], 3, 4))
-    tw = rimmed('M18 10 H122 V250 H18 Z', C['stone'])
+    tw = p('M18 10 H122 V250 H18 Z', C['stone'], 5)
+    rim_only('NerdView/TowerRim', 140, 260, 'M18 10 H122 V250 H18 Z')
     tw += rect(70, 14, 48, 232, C['stoneShade'], 0, 4) + rect(18, 10, 104, 240, 'none', 5, 10)
     tw += rect(34, 110, 72, 16, C['ironShade'], 3, 3) + rect(34, 140, 72, 16, C['ironShade'], 3, 3)
     tw += circ(70, 200, 14, C['green'], 3) + rect(30, 22, 80, 52, C['ink'], 3, 6)
@@ -350,10 +358,12 @@ def write_all():
     obj('NerdView/PigWithApple', 320, 220, pig(True))
     obj('NerdView/PigTear', 40, 50, pig_tear())
     # the curtains: drawn with the pivot (the top corner) at the picture's centre
-    cl = rimmed('M105 460 L105 905 Q150 918 196 905 L190 470 Z', C['red'])
+    cl = p('M105 460 L105 905 Q150 918 196 905 L190 470 Z', C['red'], 5)
+    rim_only('NerdView/CurtainLeftRim', 210, 920, 'M105 460 L105 905 Q150 918 196 905 L190 470 Z')
     cl += line('M120 560 L170 600 L120 640 M120 720 L170 760 L120 800', C['orange'], 8)
     obj('NerdView/CurtainLeft', 210, 920, cl, comment='the left flap; its top-left corner is the centre, where it turns')
-    cr = rimmed('M105 460 L105 905 Q60 918 14 905 L20 470 Z', C['red'])
+    cr = p('M105 460 L105 905 Q60 918 14 905 L20 470 Z', C['red'], 5)
+    rim_only('NerdView/CurtainRightRim', 210, 920, 'M105 460 L105 905 Q60 918 14 905 L20 470 Z')
     cr += line('M90 560 L40 600 L90 640 M90 720 L40 760 L90 800', C['orange'], 8)
     obj('NerdView/CurtainRight', 210, 920, cr, comment='the right flap; its top-right corner is the centre, where it turns')
 
@@ -406,7 +416,8 @@ def write_all():
     bg('SliderView', b, comment="the nerd's monitor close up: the maze's lines, its start and its green exit")
     obj('SliderView/Knob', 90, 90, rim('M45 10 A35 35 0 1 1 44.9 10 Z', 16) + circ(45, 45, 35, C['yellow'], 5)
         + circ(34, 34, 10, C['white'], 0, 0.5))
-    blk = rim('M12 14 H58 V106 H12 Z', 14) + rect(12, 14, 46, 92, C['red'], 5, 10)
+    blk = rect(12, 14, 46, 92, C['red'], 5, 10)
+    rim_only('SliderView/BlockerRim', 70, 120, 'M12 14 H58 V106 H12 Z', 14)
     blk += line('M24 40 H46 M24 60 H46 M24 80 H46', C['redS'], 5)
     obj('SliderView/Blocker', 70, 120, blk)
 
@@ -424,7 +435,7 @@ def write_all():
     b += rect(fx - 90, fy - 120, 180, 260, C['stone'], 3, 14) + rect(fx - 60, fy - 20, 120, 18, INK, 0, 4)
     b += rect(fx - 70, fy - 90, 140, 50, C['iron'], 3, 6) + circ(fx + 50, fy + 100, 10, C['green'], 3)
     b += rect(fx - 36, fy + 40, 48, 48, C['blue'], 3, 4) + rect(fx - 26, fy + 40, 26, 16, C['steel'], 2, 2)
-    b += line(f'M{fx-60} {fy-11} H{fx+60}', WARM, 12, 0.6)
+    obj('TotemView/DriveRim', 160, 60, line('M20 30 H140', WARM, 14, 0.6), comment="the drive's slot, warm while it takes a disk")
     bg('TotemView', b, CAMP_SKY, comment="the totem's screen, carved around with wings, and the floppy drive on a stone")
     # the slide maze: frame, walls, exit, pointer (maze space = the frame's centre is T_MAZE)
     mw_, mh_ = maze.COLS * maze.CELL * 100, maze.ROWS * maze.CELL * 100
@@ -514,23 +525,25 @@ def write_all():
     b += rect(lx0 - 70, ly0 - 80, 140, 160, C['iron'], 4, 12)                                 # the lock's box
     b += ''.join(rect(lx0 - 50 + 27 * i, ly0 - 60, 18, 40, C[c], 2, 3) for i, c in enumerate(BLOCK_COLORS))
     b += rect(lx0 - 50, ly0, 100, 60, C['ironShade'], 3, 6)
-    b += line(f'M{lx0-70} {ly0-80} H{lx0+70} V{ly0+80} H{lx0-70} Z', WARM, 8, 0.5)
     for (x, y) in TD_LIGHTS:
         cx_, cy_ = W(x, y)
         b += circ(cx_, cy_, 26, C['ironShade'], 4)
     bg('TreeDoorView', b, CAMP_SKY, comment="the tree with the lift's shaft, the door's rail, the tile lock's box inside and two lamps")
     el = rect(8, 8, 124, 224, C['steel'], 5, 8) + rect(20, 30, 100, 150, C['steelShade'], 3, 6)
     el += ''.join(line(f'M{30+18*i} 30 V180', C['iron'], 4) for i in range(6))
-    el += rect(8, 190, 124, 42, C['iron'], 4, 6) + rim('M8 8 H132 V232 H8 Z', 14)
+    el += rect(8, 190, 124, 42, C['iron'], 4, 6)
+    rim_only('TreeDoorView/ElevatorRim', 140, 240, 'M8 8 H132 V232 H8 Z', 14)
     obj('TreeDoorView/Elevator', 140, 240, el, comment='the lift cage behind the door')
     obj('TreeDoorView/ShaftTop', int(dw + 40), 900, tree_trunk(0, dw + 40, 0, 900), comment='the trunk over the shaft, drawn in front of the rising cage')
-    door = rimmed(f'M10 10 H{dw-10} V{dh-10} H10 Z', C['woodLight'])
+    door = p(f'M10 10 H{dw-10} V{dh-10} H10 Z', C['woodLight'], 5)
+    rim_only('TreeDoorView/DoorRim', int(dw), int(dh), f'M10 10 H{dw-10} V{dh-10} H10 Z', comment='the door, warm while it can be slid')
     door += ''.join(line(f'M24 {60 + 90 * i} H{dw-24}', C['wood'], 6) for i in range(5))
     door += rect(dw - 70, dh / 2 - 60, 30, 120, C['brass'], 4, 10)
     sx, sy = (TD_SCANNER[0] - TD_DOOR[0]) * 100 + dw / 2, dh / 2 - (TD_SCANNER[1] - TD_DOOR[1]) * 100
     door += rect(sx - 70, sy - 80, 140, 160, C['steel'], 4, 12) + rect(sx - 52, sy - 62, 104, 90, C['waterDeep'], 3, 6)
     door += rect(sx - 40, sy + 42, 80, 14, INK, 0, 4)
     obj('TreeDoorView/Door', int(dw), int(dh), door, comment='the sliding door with the photo scanner on it')
+    obj('TreeDoorView/DoorTapRim', 190, 210, rim('M10 10 H180 V200 H10 Z', 10), comment='round the scanner, and later the lock box, while it leads there')
     obj('TreeDoorView/Beam', 110, 10, line('M5 5 H105', C['red'], 5) + line('M5 5 H105', C['white'], 2, 0.6))
     for nme, col in (('RedLight', 'red'), ('GreenLight', 'green')):
         obj(f'TreeDoorView/{nme}', 90, 90, f'  <circle cx="45" cy="45" r="44" fill="url(#td{nme})"/>\n' + circ(45, 45, 18, C[col], 4),
@@ -545,7 +558,6 @@ def write_all():
     b += rect(gx - gw / 2 - 70, gy - gh / 2 - 70, gw + 140, gh + 200, C['steel'], 5, 30)
     b += rect(gx - gw / 2 - 70 + 12, gy - gh / 2 - 60, gw + 116, 30, C['white'], 0, 14, 0.4)
     b += rect(gx - gw / 2, gy - gh / 2, gw, gh, C['waterDeep'], 4, 14)
-    b += line(f'M{gx-gw/2} {gy-gh/2} h{gw} v{gh} h-{gw} Z', WARM, 10, 0.5)
     b += rect(gx - 160, gy + gh / 2 + 40, 320, 30, INK, 0, 10)
     # a dashed portrait outline on the glass: a photo of a face goes here
     b += f'  <rect x="{gx-110}" y="{gy-100}" width="220" height="200" rx="10" fill="none" stroke="{C["waterLight"]}" stroke-width="5" stroke-dasharray="16 12" opacity="0.8"/>\n'
@@ -554,6 +566,7 @@ def write_all():
     lx, ly = W(*S_LAMP)
     b += circ(lx, ly, 30, C['ironShade'], 4)
     bg('ScannerView', b, comment="the photo scanner on the tree door: its glass, the print slot and its lamp")
+    obj('ScannerView/GlassRim', int(gw + 20), int(gh + 20), line(f'M10 10 h{gw} v{gh} h-{gw} Z', WARM, 12, 0.55), comment='the glass, warm while it waits for a photo')
     obj('ScannerView/Beam', int(gw), 14, line(f'M6 7 H{gw-6}', C['red'], 7) + line(f'M6 7 H{gw-6}', C['white'], 3, 0.6))
     obj('ScannerView/PhotoOnGlass', 260, 240, g(photo(2.0), ''))
     obj('ScannerView/LampRed', 60, 60, circ(30, 30, 24, C['red'], 4) + circ(24, 24, 6, C['white'], 0, 0.5))

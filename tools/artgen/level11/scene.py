@@ -133,10 +133,15 @@ def tribe_view():
         o('DoorStartPos', door), o('DoorEndPos', TREE_DOOR_OPEN),
         o('RedLight', add(lamps, (-0.2, 0)), 4, [spr(f'{vp}/RedLight')]),
         o('GreenLight', add(lamps, (0.2, 0)), 4, [spr(f'{vp}/GreenLight')], active=False),
-        o('NerdDoor', (-2.35, -1.3), 20, [box(5.3, 3.4), touch('OpenView', viewId=7, componentId='nerdDoor')],
+        o('NerdDoor', (-2.35, -1.3), 20, [box(5.3, 3.4), touch('OpenView', viewId=7, componentId='nerdDoor', glow=f'{L}/{vp}/NerdGlow')],
           comment="the nerd's corner with the tent and the pig"),
-        o('TotemDoor', (TOTEM_X, -0.5), 21, [box(1.8, 3.4), touch('OpenView', viewId=1, componentId='totemDoor', isEnabled=False)]),
-        o('TreeDoorTap', (TREE_DOOR[0], -0.9), 21, [box(1.5, 2.6), touch('OpenView', viewId=5, componentId='treeDoorTap')]),
+        o('TotemDoor', (TOTEM_X, -0.5), 21, [box(1.8, 3.4), touch('OpenView', viewId=1, componentId='totemDoor', isEnabled=False,
+                                                                   glow=f'{L}/{vp}/TotemGlow')]),
+        o('TreeDoorTap', (TREE_DOOR[0], -0.9), 21, [box(1.5, 2.6), touch('OpenView', viewId=5, componentId='treeDoorTap',
+                                                                         glow=f'{L}/{vp}/TreeDoorGlow')]),
+        o('NerdGlow', (-2.0, -2.45), 5, [spr(f'{vp}/NerdGlow')]),
+        o('TotemGlow', (TOTEM_X, -0.65), 5, [spr(f'{vp}/TotemGlow')], active=False),
+        o('TreeDoorGlow', TREE_DOOR, 4, [spr(f'{vp}/TreeDoorGlow')]),
     ]
     shake = {'shake': 5, 'zoom': 1.1, 'rotation': 0.15, 'position': 0.05, 'delay': 0.5}
     reactions = [
@@ -185,16 +190,21 @@ def nerd_view():
         o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
         o('CurtainLeft', N_CURTAIN_L_PIVOT, 6, [spr(f'{vp}/CurtainLeft'), dict(box(1.2, 4.5), offset=[0.4, -2.1]),
           {'class': 'Rotator', 'componentId': 'curtainRotLeft', 'snap': True, 'snapAngles': [0, -80], 'minAngle': -80,
-           'maxAngle': 0, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}]),
+           'maxAngle': 0, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}],
+          [o('Rim', (0, 0), 5, [spr(f'{vp}/CurtainLeftRim')])]),
         o('CurtainRight', N_CURTAIN_R_PIVOT, 6, [spr(f'{vp}/CurtainRight'), dict(box(1.7, 4.5), offset=[-0.05, -2.1]),
           {'class': 'Rotator', 'componentId': 'curtainRotRight', 'snap': True, 'snapAngles': [0, 80], 'minAngle': 0,
-           'maxAngle': 80, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}]),
-        o('TentDoor', N_TENT_DOOR, 5, [box(1.6, 3.6), touch('OpenView', viewId=2, componentId='tentTap')]),
+           'maxAngle': 80, 'targetAngle': 0, 'currentAngle': 0, 'listeners': [view_path(vp)]}],
+          [o('Rim', (0, 0), 5, [spr(f'{vp}/CurtainRightRim')])]),
+        o('TentDoor', N_TENT_DOOR, 5, [box(1.6, 3.6), touch('OpenView', viewId=2, componentId='tentTap', glow=f'{L}/{vp}/TentDoorRim')]),
+        o('TentDoorRim', (N_TENT_DOOR[0], N_TENT_DOOR[1] - 0.3), 1, [spr(f'{vp}/TentDoorRim')], active=False),
         o('Monitor', N_MONITOR, 3, [spr(f'{vp}/Monitor')]),
         o('ScreenMaze', screen, 4, [spr(f'{vp}/ScreenMaze')]),
         o('ScreenTotem', screen, 4, [spr(f'{vp}/ScreenTotem')], active=False),
     ] + mirrors(vp, screen, 0.22, 5) + [
-        o('Tower', N_TOWER, 3, [spr(f'{vp}/Tower'), box(1.4, 2.6), touch('OpenView', viewId=4, componentId='computerTowerTap')]),
+        o('Tower', N_TOWER, 3, [spr(f'{vp}/Tower'), box(1.4, 2.6),
+                                touch('OpenView', viewId=4, componentId='computerTowerTap', glow=f'{L}/{vp}/TowerRim')]),
+        o('TowerRim', N_TOWER, 2, [spr(f'{vp}/TowerRim')]),
     ] + [o(f'Mood{i}', N_MOOD, 4, [spr(f'{vp}/Mood{i}')], active=False) for i in range(3)] + [
         o('Nerd', N_NERD, 6, [spr(f'{vp}/Nerd'), box(1.8, 3.0), {'class': 'Character', 'componentId': 'tribeNerd'}],
           [o('NerdFrown', (0, 0), 7, [spr(f'{vp}/NerdFrown')])]),
@@ -205,10 +215,14 @@ def nerd_view():
         o('PigTear', pig_tear, 7, [spr(f'{vp}/PigTear')]),
         o('PigWithApple', N_PIG, 6, [spr(f'{vp}/PigWithApple')]),
         o('PigTap', N_PIG, 10, [box(2.8, 1.9), {'class': 'DefaultAnimation'},
-          touch('UseTarget', itemId='Apple11', componentId='pigTap', destroyAfterAction=False, listeners=[view_path(vp)])]),
+          touch('UseTarget', itemId='Apple11', componentId='pigTap', destroyAfterAction=False, listeners=[view_path(vp)],
+                glow=f'{L}/{vp}/PigRim')]),
+        o('PigRim', N_PIG, 5, [spr(f'{vp}/PigRim')]),
         o('Photo', N_PHOTO, 5, [spr('Photo11'), box(1.2, 1.1), touch('Pickable', itemId='Photo11', componentId='photoTap')]),
     ]
     reactions = [
+        {'on': 'LEVEL11_TENT_CURTAIN1_OFF', 'do': [{'hide': 'CurtainLeft/Rim'}]},
+        {'on': 'LEVEL11_TENT_CURTAIN2_OFF', 'do': [{'hide': 'CurtainRight/Rim'}]},
         {'comment': 'Porky gets the apple: he eats it happily and the photo he lay on shows',
          'on': {'component': 'pigTap', 'event': 'Action'}, 'do': [
             {'wait': 0.35},
@@ -262,7 +276,7 @@ def slider_view():
         return o(f'Blocker{i}', p, 6, [spr(f'{vp}/Blocker'), box(0.9, 1.4),
                  {'class': 'Slider', 'componentId': f'blocker{i}Slider', 'startPosition': r3((p[0] + VIEW_X, p[1] - BLOCKER_TRAVEL)) + [0],
                   'endPosition': r3((p[0] + VIEW_X, p[1] + BLOCKER_TRAVEL)) + [0], 'snap': True, 'snapPositions': [0, 0.5, 1],
-                  'listeners': [view_path(vp)]}])
+                  'listeners': [view_path(vp)]}], [o('Rim', (0, 0), 5, [spr(f'{vp}/BlockerRim')])])
     start = (NODES['A'][0], NODES['A'][1] + MAZE_Y)
     exit_ = (NODES['K'][0], NODES['K'][1] + MAZE_Y)
     objs = [o('Background', (0, 0), 0, [spr(f'{vp}/Background')])] + nodes + lines + [
@@ -271,7 +285,9 @@ def slider_view():
                                                               'listeners': [view_path(vp)]}],
           comment='placed on the exit: the view takes this as the exit and puts the knob on the start'),
     ]
-    comp = {'class': 'SliderView', 'id': 4, 'parentId': 7, 'dragObject': './Knob',
+    reactions = [{'on': 'LEVEL11_MAZE_OBSTACLE1_DISABLED', 'do': [{'hide': 'Blocker1/Rim'}]},
+                 {'on': 'LEVEL11_MAZE_OBSTACLE2_DISABLED', 'do': [{'hide': 'Blocker2/Rim'}]}]
+    comp = {'class': 'SliderView', 'id': 4, 'parentId': 7, 'dragObject': './Knob', 'reactions': reactions,
             'lines': [f'./Line{i}' for i in range(len(RAILS))], 'blocker1Slider': './Blocker1', 'blocker2Slider': './Blocker2'}
     return o(vp, (VIEW_X, 0), None, [comp], objs)
 
@@ -320,7 +336,9 @@ def totem_view():
     ] + [o(f'{n}At', p) for n, p in anchors.items()] + [
         hud,
         o('FloppyTap', T_FLOPPY_DRIVE, 10, [box(1.8, 2.6), {'class': 'DefaultAnimation'},
-          touch('UseTarget', itemId='Floppy11', componentId='floppyTap', destroyAfterAction=False, listeners=[view_path(vp)])]),
+          touch('UseTarget', itemId='Floppy11', componentId='floppyTap', destroyAfterAction=False, listeners=[view_path(vp)],
+                glow=f'{L}/{vp}/DriveRim')]),
+        o('DriveRim', drive_slot, 1, [spr(f'{vp}/DriveRim')]),
         o('FloppyDisk', add(drive_slot, (0, 0.3)), 8, [spr(f'{vp}/FloppyInDrive')], active=False),
         o('JoystickReactor', (0, -2.7), 9, [{'class': 'InventoryReactor', 'itemId': 'Joystick11', 'componentId': 'joystickReactor'}]),
         ctrl,
@@ -378,19 +396,25 @@ def tree_door_view():
     objs = [
         o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
         o('Elevator', TD_ELEVATOR, 2, [spr(f'{vp}/Elevator'), box(1.4, 2.4),
-          touch('Normal', componentId='Exit', isEnabled=False, destroyAfterAction=False, listeners=[L, view_path(vp)])]),
+          touch('Normal', componentId='Exit', isEnabled=False, destroyAfterAction=False, listeners=[L, view_path(vp)],
+                glow=f'{L}/{vp}/ElevatorRim')]),
+        o('ElevatorRim', TD_ELEVATOR, 1, [spr(f'{vp}/ElevatorRim')], active=False),
         o('ShaftTop', (TD_DOOR[0], TD_DOOR[1] + dh / 2 + 4.5), 3, [spr(f'{vp}/ShaftTop')]),
-        o('DoorTap', TD_LOCK, 8, [box(1.5, 1.7), touch('OpenView', viewId=6, componentId='doorTap')]),
+        o('DoorTap', TD_LOCK, 8, [box(1.5, 1.7), touch('OpenView', viewId=6, componentId='doorTap', glow=f'{L}/{vp}/DoorTapRim')]),
+        o('DoorTapRim', TD_LOCK, 7, [spr(f'{vp}/DoorTapRim')]),
         o('Door', TD_DOOR, 6, [spr(f'{vp}/Door'), box(dw, dh),
           {'class': 'Slider', 'componentId': 'door', 'startPosition': [TD_DOOR[0] + VIEW_X, TD_DOOR[1], 0],
            'endPosition': [TD_DOOR[0] + VIEW_X + TD_DOOR_TRAVEL, TD_DOOR[1], 0], 'snap': True, 'snapPositions': [0, 1], 'isEnabled': False,
            'soundId': 'woodenDoor', 'listeners': [view_path(vp)]}],
-          [o('Line', beam_top, 7, [spr(f'{vp}/Beam')]), o('LineEndPos', beam_end)]),
+          [o('Line', beam_top, 7, [spr(f'{vp}/Beam')]), o('LineEndPos', beam_end),
+           o('Rim', (0, 0), 5, [spr(f'{vp}/DoorRim')], active=False)]),
     ] + [o(n, p, 5, [spr(f'{vp}/{n}')] + ([] if n == 'RedLight' else []), []) for n, p in zip(('RedLight', 'GreenLight'), TD_LIGHTS)]
     objs[-1]['components'][0]['color'] = [1, 1, 1, 0.15]
     reactions = [
         beam_reaction('Door/Line', beam_end),
-        {'on': 'LEVEL11_PHOTO_APPLIED', 'do': [{'hide': 'Door/Line'}]},
+        {'comment': 'the door can be slid once it has unlocked, a second after the scan',
+         'on': 'LEVEL11_PHOTO_APPLIED', 'do': [{'hide': 'Door/Line'}, {'show': 'Door/Rim', 'delay': 1}]},
+        {'on': 'LEVEL11_TREE_DOOR_OPENED', 'do': [{'hide': 'Door/Rim'}]},
         {'comment': 'the lock is open: the lift can be taken, its lamp turns green',
          'on': {'puzzle': 3}, 'do': [
             {'disable': 'DoorTap'}, {'enable': 'Elevator'},
@@ -415,7 +439,9 @@ def scanner_view():
     objs = [
         o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
         o('Glass', S_GLASS, 5, [box(gw, gh), {'class': 'DefaultAnimation'},
-          touch('UseTarget', itemId='Photo11', componentId='scannerTap', destroyAfterAction=False, listeners=[view_path(vp)])]),
+          touch('UseTarget', itemId='Photo11', componentId='scannerTap', destroyAfterAction=False, listeners=[view_path(vp)],
+                glow=f'{L}/{vp}/GlassRim')]),
+        o('GlassRim', S_GLASS, 1, [spr(f'{vp}/GlassRim')]),
         o('PhotoOnGlass', S_GLASS, 3, [spr(f'{vp}/PhotoOnGlass')], active=False, rot=-4),
         o('Line', top, 4, [spr(f'{vp}/Beam')]), o('LineEndPos', bottom),
         o('LampRed', S_LAMP, 3, [spr(f'{vp}/LampRed')]),
