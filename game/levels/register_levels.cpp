@@ -5,6 +5,7 @@
 #include "game/levels/level03/register_level03.h"
 #include "game/levels/level04/register_level04.h"
 #include "game/levels/level05/register_level05.h"
+#include "game/levels/level06/register_level06.h"
 #include "game/levels/level07/register_level07.h"
 #include "game/levels/level08/register_level08.h"
 #include "game/levels/level09/register_level09.h"
@@ -21,6 +22,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel3Classes(registry);
   RegisterLevel4Classes(registry);
   RegisterLevel5Classes(registry);
+  RegisterLevel6Classes(registry);
   RegisterLevel7Classes(registry);
   RegisterLevel8Classes(registry);
   RegisterLevel9Classes(registry);
