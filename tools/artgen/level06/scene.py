@@ -6,6 +6,8 @@ import json, os
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'scenes',
                                     'Level6.json'))
 L = 'Level6'
+# Where every view sits: the game's camera looks there. Sliders take world positions, so they add it.
+VIEW_X = 2.15
 
 
 def sprite(name, picture, pos, order, active=True, scale=None, color=None, children=None, extra=None, rot=None):
@@ -47,10 +49,9 @@ def door(name, pos, size, view, rim=None, order=20, enabled=True, path=''):
 
 def view(cls, name, vid, children, reactions=(), **fields):
     comp = dict({'class': cls, 'id': vid}, **fields)
-    # Every view sits where the game's camera looks.
     if reactions:
         comp['reactions'] = list(reactions)
-    return {'name': name, 'position': [2.15, 0], 'components': [comp], 'children': children}
+    return {'name': name, 'position': [VIEW_X, 0], 'components': [comp], 'children': children}
 
 
 def on(trigger, *steps, **kw):
@@ -136,7 +137,7 @@ def underwater():
                         duration=6, maxParticles=60))
     ch.append(sprite('yellowFish', 'UnderwaterView/YellowFish', (-6.49, 2.0), 26))
     reactions = [
-        on('LEVEL6_TRIDENT_COMPLETE', {'cutScene': 2, 'view': 3}, {'openView': 0, 'delay': 0},
+        on('LEVEL6_TRIDENT_COMPLETE', {'cutScene': 2, 'view': 3}, {'openView': 0, 'delay': 2},
            comment='the charged trident is shown 2 s, then the sea floor'),
         on('LEVEL6_TRIDENT_PLACED',
            {'together': [{'enableView': 2}, {'disableView': 8}, {'cutScene': 5, 'view': 0},
@@ -246,7 +247,7 @@ def trident_view():
     ch = [{'name': 'Snapshot', 'position': [0, 0], 'order': 0, 'scale': [3.1, 3.1], 'components': [{'class': 'Sprite'}]},
           sprite('Panel', 'TridentView/Panel', (-0.4, -0.1), 50),
           {'name': 'Trident', 'position': [-0.4, -7.02], 'order': 51, 'children': tch}]
-    return view('TridentView', 'TridentView', 3, ch, isPopup=True, isEnabled=False, inventoryItemId='Trident6',
+    return view('TridentView', 'TridentView', 3, ch, isPopup=True, isEnabled=False, inventoryItemId='Trident6', closeOnItemDeselect=False,
                 screenshotBackground=True, screenshot='./Snapshot', trident='./Trident',
                 targets=[f'./Trident/Slot{i}' for i in (1, 2, 3)], blades=[f'./Trident/Blade{i}' for i in (1, 2, 3)],
                 electricity=[f'./Trident/Spark{i}' for i in (1, 2, 3)])
@@ -331,8 +332,8 @@ def light_fish():
     for i, (a, b) in enumerate(FSTONES):
         ch.append(sprite(f'Stone{i + 1}', f'LightFishView/Stone{i + 1}', a, 10 + i,
                          extra=[box((3.0, 2.2)),
-                                {'class': 'Slider', 'componentId': f'stone{i + 1}', 'startPosition': [a[0], a[1], 0],
-                                 'endPosition': [b[0], b[1], 0], 'snap': True, 'snapPositions': [0, 1], 'listeners': [FV],
+                                {'class': 'Slider', 'componentId': f'stone{i + 1}', 'startPosition': [a[0] + VIEW_X, a[1], 0],
+                                 'endPosition': [b[0] + VIEW_X, b[1], 0], 'snap': True, 'snapPositions': [0, 1], 'listeners': [FV],
                                  'soundId': 'concreteMove2'}]))
     return view('LightFishView', 'LightFishView', 6, ch, lightFish='./lightFish', map='./map')
 
