@@ -38,8 +38,9 @@ void SwappingBlock::onTouchDown() {
 void SwappingBlock::Select() {
   selected = true;
   object().setSortingOrder(SELECTED_ORDER);
-  Utils::ScaleTo(&object(), {SELECTED_SCALE, SELECTED_SCALE, 1}, GROW_TIME, eng::Ease::OutCubic)
-      .onComplete([this] { Pulse(true); });
+  Utils::ScaleTo(&object(), {SELECTED_SCALE, SELECTED_SCALE, 1}, GROW_TIME, eng::Ease::OutCubic).onComplete([this] {
+    Pulse(true);
+  });
 }
 
 void SwappingBlock::Pulse(bool down) {

@@ -326,8 +326,9 @@ void WhaleView::UseFish() {
       return;
     }
     eng::Vec2 from = Utils::HudPosition(*picture);
-    eng::Vec3 at = light->object().parent() ? eng::Vec3(light->object().parent()->transformPoint(light->targetPosition.xy()))
-                                             : light->targetPosition;
+    eng::Vec3 at = light->object().parent()
+                       ? eng::Vec3(light->object().parent()->transformPoint(light->targetPosition.xy()))
+                       : light->targetPosition;
     eng::Vec2 to = Utils::WorldToCanvasPosition(at);
     eng::Weak<eng::Object> flying(picture);
     auto t = std::make_shared<float>(0);

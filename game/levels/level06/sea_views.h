@@ -25,8 +25,8 @@ struct MovedStones {
   static constexpr int COUNT = 3;
   // Places the pictures for the flags a LEVEL6_UPDATE_STONES event carries; picture i follows stone
   // first + i.
-  static void Place(const std::vector<eng::Weak<eng::Object>>& pictures, const eng::Vec2* positions,
-                    const Value& flags, int first = 0);
+  static void Place(const std::vector<eng::Weak<eng::Object>>& pictures, const eng::Vec2* positions, const Value& flags,
+                    int first = 0);
 };
 
 // The harp-playing arm strums while the mermaid sings.

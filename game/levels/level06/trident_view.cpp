@@ -53,7 +53,7 @@ void TridentView::Init() {
     }
   for (auto& e : electricity)
     if (eng::Object* spark = e.get()) spark->setActive(false);
-  if (eng::Object* t = trident.get()) Utils::SetLocalXY(t, {0, CLOSED_Y});
+  if (eng::Object* t = trident.get()) Utils::SetLocalXY(t, {t->localPosition().x, CLOSED_Y});
   if (!subscribed_) {
     EventManager::OnLevelEvent.Subscribe<&TridentView::HandleLevelEvent>(this);
     subscribed_ = true;
@@ -76,20 +76,19 @@ void TridentView::HandleLevelEvent(EventManager::LevelEventType type, Level* lev
 void TridentView::Open(int source) {
   View::Open(source);
   if (eng::Object* t = Live(trident, *this, "trident"))
-    Utils::MoveLocalXY(t, {0, 0}, OPEN_TIME, eng::Ease::OutCubic);
+    Utils::MoveLocalXY(t, {t->localPosition().x, 0}, OPEN_TIME, eng::Ease::OutCubic);
 }
 
 void TridentView::Close() {
   View::Close();
   if (eng::Object* t = trident.get()) {
     world().tweens().killTarget(t);
-    t->setLocalPosition({0, CLOSED_Y, 0});
+    Utils::SetLocalXY(t, {t->localPosition().x, CLOSED_Y});
   }
   Level* level = Level::instance;
   if (!level || !level->hint) return;
   BaseComponent* hinted = level->hint->component.get();
-  if (hinted && (SlotIndex(hinted->componentId) >= 0 || hinted->componentId == DIAMOND_TARGET))
-    level->DeactivateHint();
+  if (hinted && (SlotIndex(hinted->componentId) >= 0 || hinted->componentId == DIAMOND_TARGET)) level->DeactivateHint();
 }
 
 void TridentView::HandleInventoryEvent(IE type, InventoryItem* item) {

@@ -18,8 +18,9 @@ def sea(name, floor=560, far=True):
         b += p(f'M0 {floor - 60} C150 {floor - 190} 260 {floor - 120} 360 {floor - 170} C470 {floor - 230} 560 {floor - 90} '
                f'700 {floor - 130} C860 {floor - 180} 950 {floor - 70} 1100 {floor - 150} C1220 {floor - 210} 1320 {floor - 110} '
                f'1400 {floor - 140} L1400 {floor} L0 {floor} Z', WD, 0, 0.45)
-    b += p(f'M0 {floor} C200 {floor - 25} 420 {floor + 15} 700 {floor - 10} C980 {floor - 30} 1200 {floor + 10} 1400 {floor - 15} '
-           f'L1400 900 L0 900 Z', f'url(#{name}Sand)', 3)
+    top = f'M0 {floor} C200 {floor - 25} 420 {floor + 15} 700 {floor - 10} C980 {floor - 30} 1200 {floor + 10} 1400 {floor - 15}'
+    # the outline only along the top: strokes on the canvas edges would show as seams in the bleed
+    b += p(top + ' L1400 900 L0 900 Z', f'url(#{name}Sand)', 0) + line(top, INK, 3)
     for i, x in enumerate(range(60, 1400, 170)):
         y = floor + 70 + (i % 3) * 90
         b += line(f'M{x} {y} q30 -12 60 0 q30 12 60 0', SANDS, 3, 0.8)
@@ -119,6 +120,11 @@ def trident_head(cx, top, blades=True, diamond=True, scale=1.0):
     return b
 
 
+# The empty trident's outline, for its warm rim (coordinates of trident_head at scale 1 about cx 0, top 0).
+TRIDENT_OUTLINE = ('M-136 150 L-136 54 L-104 54 L-104 150 L-22 150 L-22 54 L22 54 L22 150 L104 150 L104 54 L136 54 '
+                   'L136 165 C136 200 30 204 20 196 L20 576 L-20 576 L-20 196 C-30 204 -136 200 -136 165 Z')
+
+
 def blade_shape(x, top, col, s=1.0):
     """a steel spear blade pointing up, 60 x 150 at scale 1, with its colour mark"""
     b = p(f'M{x} {top} C{x + 34 * s} {top + 50 * s} {x + 34 * s} {top + 100 * s} {x + 20 * s} {top + 130 * s} L{x - 20 * s} {top + 130 * s} '
@@ -197,10 +203,10 @@ def arm(x0, y0, x1, y1, hand=True):
     return b
 
 
-def harp(ox, oy, strings_whole, only_strings=False):
-    """a golden lyre harp (240 x 300 box): frame, and either its loose broken strings or whole ones"""
+def harp(ox, oy, frame=True, strings=None):
+    """a golden lyre harp (240 x 300 box): its frame, and its strings 'whole' or 'broken' (loose and curled)"""
     b = ''
-    if not only_strings:
+    if frame:
         b += p(f'M{ox + 40} {oy + 280} C{ox + 10} {oy + 200} {ox + 10} {oy + 60} {ox + 60} {oy + 20} C{ox + 80} {oy + 50} '
                f'{ox + 60} {oy + 150} {ox + 70} {oy + 250} Z', C['brass'], 5)
         b += p(f'M{ox + 200} {oy + 280} C{ox + 230} {oy + 200} {ox + 230} {oy + 60} {ox + 180} {oy + 20} C{ox + 160} {oy + 50} '
@@ -208,11 +214,11 @@ def harp(ox, oy, strings_whole, only_strings=False):
         b += rect(ox + 50, oy + 40, 140, 22, C['brassShade'], 5, 8)
         b += rect(ox + 30, oy + 255, 180, 30, C['brass'], 5, 8)
         b += circ(ox + 120, oy + 51, 8, C['pink'], 3)
-    if strings_whole:
+    if strings == 'whole':
         for i in range(6):
             x = ox + 75 + i * 18
             b += line(f'M{x} {oy + 62} V{oy + 255}', C['white'], 4) + line(f'M{x} {oy + 62} V{oy + 255}', INK, 1, 0.4)
-    elif not only_strings:
+    elif strings == 'broken':
         for i in range(4):
             x = ox + 80 + i * 26
             b += line(f'M{x} {oy + 62} q{12 - i * 6} 40 {-8 + i * 4} 70 q-10 20 4 30', C['foam'], 3, 0.9)
@@ -275,7 +281,7 @@ def items():
     for name, col in (('Blade16', C['red']), ('Blade26', C['yellow']), ('Blade36', C['blue'])):
         item(name, g(rim('M0 -65 C34 -15 34 35 20 65 L-20 65 C-34 35 -34 -15 0 -65 Z', 12) + blade_shape(0, -65, col, 1.0), 'translate(60 56) rotate(20) scale(0.8)'))
     item('Trident6', g(trident_head(0, 0, False, False, 1.0), 'translate(64 14) rotate(25) scale(0.19)')
-         + g(rim('M-130 60 H130 V570 H-130 Z', 40), 'translate(64 14) rotate(25) scale(0.19)'))
+         + g(rim(TRIDENT_OUTLINE, 50), 'translate(64 14) rotate(25) scale(0.19)'))
     item('TridentFull6', g(circ(0, 130, 150, C['waterLight'], 0, 0.35) + trident_head(0, 70, True, True, 1.0), 'translate(66 12) rotate(25) scale(0.17)'))
     item('Key6', rim('M25 45 A20 20 0 1 1 25 46 M45 50 H100 V70', 12) + circ(35, 50, 20, C['brass'], 5) + circ(35, 50, 8, C['ink'], 0, 0.7)
          + p('M55 44 H102 V56 H92 V72 H82 V56 H72 V66 H62 V56 H55 Z', C['brass'], 5) + circ(28, 42, 5, C['white'], 0, 0.5))
@@ -305,9 +311,10 @@ def underwater():
     svg('UnderwaterView/Stairs', 260, 380, stairs(0, 0))
     svg('UnderwaterView/ThroneRim', 300, 360, rim('M20 170 C0 60 80 10 150 15 C220 10 300 60 280 170 L290 340 H10 Z', 12))
     # the sand that swallows the sinking throne, and the kelp in front of it
-    m = p('M0 60 C80 20 180 40 260 20 C340 0 430 30 520 50 V440 H0 Z', SAND, 3) + line('M60 120 q30 -12 60 0 q30 12 60 0', SANDS, 3)
-    m += line('M300 200 q30 -12 60 0 q30 12 60 0', SANDS, 3) + p('M0 400 H520 V440 H0 Z', SANDS, 0)
-    svg('UnderwaterView/Mask1', 520, 440, m)
+    top = 'M0 110 C10 50 60 34 190 30 C320 34 370 50 380 110'
+    m = p(top + ' L380 440 L0 440 Z', SAND, 0) + line(top, INK, 3) + line('M70 150 q30 -12 60 0 q30 12 60 0', SANDS, 3)
+    m += line('M200 260 q30 -12 60 0 q30 12 60 0', SANDS, 3)
+    svg('UnderwaterView/Mask1', 380, 440, m)
     svg('UnderwaterView/Mask2', 300, 200, kelp(40, 200, 190, 1) + kelp(260, 200, 170, -1) + rock(150, 170, 90, 30, 9))
     for i, (rx, ry) in enumerate(((46, 32), (52, 30), (40, 28))):
         svg(f'UnderwaterView/Stone{i}', 120, 80, rock(60, 38, rx, ry, i + 11, sw=4))
@@ -331,8 +338,9 @@ def mermaid():
     svg('MermaidView/LeftArm1', 300, 300, arm(150, 150, 110, 270))
     svg('MermaidView/LeftArm2', 300, 300, arm(150, 150, 60, 40))
     svg('MermaidView/RightArm', 400, 300, arm(200, 150, 330, 210))
-    svg('MermaidView/Harp', 260, 320, rim('M50 290 C10 200 10 60 70 25 H190 C250 60 250 200 210 290 Z', 12) + harp(10, 10, False))
-    svg('MermaidView/HarpStrings', 260, 320, harp(10, 10, True, True))
+    svg('MermaidView/Harp', 260, 320, rim('M50 290 C10 200 10 60 70 25 H190 C250 60 250 200 210 290 Z', 12) + harp(10, 10))
+    svg('MermaidView/BrokenStrings', 260, 320, harp(10, 10, False, 'broken'))
+    svg('MermaidView/HarpStrings', 260, 320, harp(10, 10, False, 'whole'))
     svg('MermaidView/Vase', 140, 180, vase(0, 0))
     svg('MermaidView/BrokenVase', 140, 180, vase(0, 0, True))
     for i in range(6):
@@ -358,7 +366,7 @@ def throne_view():
     for i in range(7):
         mo += p(f'M{50 + i * 40} {38 - (3 - abs(i - 3)) * 5} l14 22 l14 -22 Z', C['white'], 2)
     svg('ThroneView/WhaleMouth2', 360, 160, rim('M0 50 C100 10 260 10 360 60 C300 150 80 160 0 50 Z', 12) + mo)
-    svg('ThroneView/Trident6', 120, 360, g(rim('M-130 60 H130 V570 H-130 Z', 40) + trident_head(0, 0, False, False, 1.0), 'translate(60 40) scale(0.42)'))
+    svg('ThroneView/Trident6', 120, 360, g(rim(TRIDENT_OUTLINE, 26) + trident_head(0, 0, False, False, 1.0), 'translate(60 40) scale(0.42)'))
 
 
 def treasure():
@@ -389,8 +397,8 @@ def whale():
     d = radgrad('whaleThroat', C['skyNight'], C['redS'])
     b = rect(0, 0, 1400, 900, C['redS'], 0)
     b += f'  <ellipse cx="700" cy="430" rx="520" ry="330" fill="url(#whaleThroat)"/>\n'
-    b += p('M0 0 H1400 V150 C1000 230 400 230 0 150 Z', C['pinkS'], 3)
-    b += p('M0 900 H1400 V700 C1000 610 400 610 0 700 Z', C['pinkS'], 3)
+    b += p('M0 0 H1400 V150 C1000 230 400 230 0 150 Z', C['pinkS'], 0) + line('M0 150 C400 230 1000 230 1400 150', INK, 3)
+    b += p('M0 900 H1400 V700 C1000 610 400 610 0 700 Z', C['pinkS'], 0) + line('M0 700 C400 610 1000 610 1400 700', INK, 3)
     b += p('M140 820 C300 600 1100 600 1260 820 Z', C['pink'], 3)
     b += line('M700 640 V800', C['pinkS'], 5, 0.8)
     for i in range(14):
@@ -451,9 +459,11 @@ def octopus():
     svg('OctupusPuzzleView/Ready', 135, 136, f'  <rect x="4" y="4" width="127" height="128" rx="8" fill="none" stroke="{C["warmLight"]}" stroke-width="5" stroke-opacity="0.9"/>\n'
         + p('M108 14 l6 12 l12 2 l-9 8 l3 12 l-12 -6 l-11 6 l2 -12 l-9 -8 l12 -2 Z', C['yellow'], 2))
     b = rect(0, 0, 1400, 900, C['skyNight'], 0)
-    b += p('M0 0 H1400 V120 C1100 170 300 170 0 120 Z', C['stoneDark'], 3) + p('M0 900 H1400 V790 C1000 740 400 740 0 790 Z', C['stoneDark'], 3)
-    b += rect(700 - 137 - 500, 450 + 43 - 292, 1000, 584, C['stoneDark'], 4, 18)
-    b += rect(700 - 137 - 482, 450 + 43 - 274, 964, 548, C['ink'], 0, 10, 0.9)
+    b += p('M0 0 H1400 V120 C1100 170 300 170 0 120 Z', C['stoneDark'], 0) + line('M0 120 C300 170 1100 170 1400 120', INK, 3)
+    b += p('M0 900 H1400 V790 C1000 740 400 740 0 790 Z', C['stoneDark'], 0) + line('M0 790 C400 740 1000 740 1400 790', INK, 3)
+    # the frame the tiles lie in: the grid's centre is the view's centre
+    b += rect(700 - 500, 450 - 292, 1000, 584, C['stoneDark'], 4, 18)
+    b += rect(700 - 482, 450 - 274, 964, 548, C['ink'], 0, 10, 0.9)
     for x, y in ((120, 200), (1280, 260), (160, 720), (1250, 700)):
         b += circ(x, y, 22, C['purple'], 3) + circ(x, y, 8, C['pink'], 0)
     svg('OctupusPuzzleView/Background', 1400, 900, b)

@@ -83,6 +83,7 @@ def mermaid_group(prefix_view, at, s, order=10):
     q = lambda x, y: (round(ox + x * s, 3), round(oy + y * s, 3))
     return [
         sprite('Harp', 'MermaidView/Harp', q(2.2, 0.1), order, scale=s),
+        sprite('brokenStrings', 'MermaidView/BrokenStrings', q(2.2, 0.1), order + 1, scale=s),
         sprite('strings', 'MermaidView/HarpStrings', q(2.2, 0.1), order + 1, active=False, scale=s),
         sprite('leftArm1', 'MermaidView/LeftArm1', q(-0.5, 0.7), order + 2, scale=s),
         sprite('leftArm2', 'MermaidView/LeftArm2', q(-0.5, 0.7), order + 2, active=False, scale=s, color=[1, 1, 1, 0]),
@@ -105,7 +106,7 @@ def underwater():
                   order=8, enabled=False, path=UV)
     ch += [rim, d]
     ch.append(sprite('tridentStone', 'TridentStoneView/Stone', (-2.0, 0.5), 12, scale=0.6,
-                     children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 4.2), -1, active=False)]))
+                     children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 4.2), 11, active=False)]))
     d, _ = door('tridentStoneInteractable', (-2.0, 0.5), (1.4, 2.3), 8, path=UV, order=22)
     ch.append(d)
     for i, p in enumerate(STONES0):
@@ -127,7 +128,7 @@ def underwater():
     ch.append({'name': 'exit', 'position': [2.8, 0.9], 'order': 25,
                'components': [box((2.4, 3.4)), touch('Normal', componentId='Exit', isEnabled=False, soundId='concreteMove2',
                                                       listeners=[L])]})
-    ch.append(sprite('mask1', 'UnderwaterView/Mask1', (2.8, -3.2), 30, active=False))
+    ch.append(sprite('mask1', 'UnderwaterView/Mask1', (2.8, -3.25), 30, active=False))
     ch.append(sprite('mask2', 'UnderwaterView/Mask2', (2.8, -1.5), 31, active=False))
     ch.append(particles('particles1', (2.8, -1.1), 'UnderwaterView/Dust', 32, rate=18, lifetime=1.6, speedMin=0.4, speedMax=1.1,
                         direction=90, spread=70, startSize=0.3, endSize=0.6, startColor=[1, 1, 1, 0.9], endColor=[1, 1, 1, 0],
@@ -155,7 +156,7 @@ def underwater():
         on('LEVEL6_TREASURE_OPENED', {'show': ['diamond', 'blade', 'treasureOpened']}, {'hide': 'treasureClosed'}),
         on('LEVEL6_STRINGS_USED',
            {'together': [{'cutScene': 6, 'view': 7}, {'shake': 1.2, 'zoom': 1.2, 'rotation': 0.8, 'position': 0.15, 'delay': 5}]},
-           {'show': ['strings', 'brokenVase', 'key', 'notes']}, {'hide': ['vase', 'leftArm1']},
+           {'show': ['strings', 'brokenVase', 'key', 'notes']}, {'hide': ['vase', 'leftArm1', 'brokenStrings']},
            {'fade': 'leftArm2', 'alpha': 1}, {'call': 'Sing'}, comment='the mermaid plays'),
         on({'puzzle': 2},
            {'together': [{'cutScene': 5.5, 'view': 0, 'delay': 0.7},
@@ -200,7 +201,7 @@ def whale():
                           {'class': 'Flashlight', 'background': f'{WV}/Darkness', 'lightObject': f'{WV}/Light',
                            'objectsToEnable': [f'{WV}/Strings', f'{WV}/Blade'], 'objectOffset': [0, 0, 0],
                            'targetPosition': [3.8, 1.6, 0], 'minPosition': [-5.2, -2.9, 0], 'maxPosition': [4.3, 2.8, 0],
-                           'stringsRevealHint': f'{WV}/StringsReveal', 'bladeRevealHint': f'{WV}/BladeReveal'}]}]
+                           'stringsRevealHint': f'{WV}/StringsReveal', 'bladeRevealHint': f'{WV}/BladeReveal', 'overlayDensity': 25}]}]
     return view('WhaleView', 'WhaleView', 1, ch, parentId=4, flashlight='./Flashlight')
 
 
@@ -275,7 +276,7 @@ def throne_view():
     ch.append({'name': 'octopusPuzzleInteractable', 'position': [-4.6, -1.6], 'order': 8,
                'components': [box((1.2, 1.6)), touch('OpenView', viewId=2, isEnabled=False)]})
     ch.append(sprite('tridentStone', 'TridentStoneView/Stone', (-4.6, -1.5), 12, scale=0.5,
-                     children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 1.632), -1, active=False)]))
+                     children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 1.632), 11, active=False)]))
     d, _ = door('tridentStoneInteractable', (-4.6, -1.5), (1.3, 2.0), 8, path=HV, order=22)
     ch.append(d)
     reactions = [
@@ -354,6 +355,7 @@ def mermaid():
              for i in range(6)]
     ch = [bg('MermaidView'),
           sprite('Harp', 'MermaidView/Harp', q(2.2, 0.1), 10),
+          sprite('brokenStrings', 'MermaidView/BrokenStrings', q(2.2, 0.1), 11),
           sprite('strings', 'MermaidView/HarpStrings', q(2.2, 0.1), 11, active=False),
           {'name': 'stringsTarget', 'position': list(q(2.2, 0.1)), 'order': 12,
            'components': [box((2.2, 2.8)), touch('UseTarget', itemId='Strings6', componentId='stringsTarget', targetObject=f'{MV}/strings',
@@ -376,7 +378,7 @@ def mermaid():
           particles('StoneParticles2', (VASE[0] + 0.3, VASE[1] + 0.3), 'UnderwaterView/Bubble', 41, rate=20, lifetime=2, speedMin=0.5,
                     speedMax=1, direction=90, spread=40, startSize=0.15, endSize=0.25, duration=0.6, maxParticles=30)]
     reactions = [
-        on({'component': 'stringsTarget', 'event': 'Action'}, {'fire': 'LEVEL6_STRINGS_USED'}),
+        on({'component': 'stringsTarget', 'event': 'Action'}, {'hide': 'brokenStrings'}, {'fire': 'LEVEL6_STRINGS_USED'}),
         on({'component': 'stringsTarget', 'event': 'ActionComplete'},
            {'wait': 1}, {'call': 'Sing'},
            {'together': [{'fade': 'notes', 'alpha': 1, 'duration': 0.6}, {'fade': 'leftArm1', 'alpha': 0, 'duration': 0.3},
@@ -414,7 +416,7 @@ def trident_stone():
 
 views = [underwater(), whale(), octopus(), trident_view(), throne_view(), treasure(), light_fish(), mermaid(), trident_stone()]
 root = {'name': L, 'components': [{'class': 'Level6', 'levelId': 6, 'views': [f'{L}/{v["name"]}' for v in views],
-                                   'ambienceMusic': ['underwaterAmbience'], 'exitDelay': 0.5}],
+                                   'ambienceMusic': ['underwaterAmbience']}],
         'children': views}
 doc = {'comment': 'Written by tools/artgen/level06/scene.py from the positions the pictures are drawn at; edit that and run it.',
        'objects': [root]}
