@@ -312,9 +312,9 @@ def underwater():
     svg('UnderwaterView/ThroneRim', 300, 360, rim('M20 170 C0 60 80 10 150 15 C220 10 300 60 280 170 L290 340 H10 Z', 12))
     # the sand that swallows the sinking throne, and the kelp in front of it
     top = 'M0 110 C10 50 60 34 190 30 C320 34 370 50 380 110'
-    m = p(top + ' L380 440 L0 440 Z', SAND, 0) + line(top, INK, 3) + line('M70 150 q30 -12 60 0 q30 12 60 0', SANDS, 3)
+    m = p(top + ' L380 440 L0 440 Z', 'url(#mask1Sand)', 0) + line(top, INK, 3) + line('M70 150 q30 -12 60 0 q30 12 60 0', SANDS, 3)
     m += line('M200 260 q30 -12 60 0 q30 12 60 0', SANDS, 3)
-    svg('UnderwaterView/Mask1', 380, 440, m)
+    svg('UnderwaterView/Mask1', 380, 440, m, lingrad('mask1Sand', SAND, SANDS))
     svg('UnderwaterView/Mask2', 300, 200, kelp(40, 200, 190, 1) + kelp(260, 200, 170, -1) + rock(150, 170, 90, 30, 9))
     for i, (rx, ry) in enumerate(((46, 32), (52, 30), (40, 28))):
         svg(f'UnderwaterView/Stone{i}', 120, 80, rock(60, 38, rx, ry, i + 11, sw=4))
@@ -493,6 +493,7 @@ def trident_stone():
     b += rock(*px(-4.8, -2.4), 150, 60, 81) + rock(*px(4.4, -2.6), 140, 55, 82)
     svg('TridentStoneView/Background', 1400, 900, b, d)
     svg('TridentStoneView/Stone', 260, 400, stone_monolith(0, 0))
+    svg('TridentStoneView/StoneRim', 260, 400, rim('M30 390 L40 80 C50 20 210 20 220 80 L230 390 Z', 14))
     svg('TridentStoneView/SlotRim', 120, 80, rim('M20 20 H100 V60 H20 Z', 10))
     svg('TridentStoneView/PlacedTrident', 320, 700, circ(160, 200, 150, C['waterLight'], 0, 0.3) + trident_head(160, 120, True, True, 1.0))
     svg('TridentStoneView/Blade36', 160, 120, g(rim('M0 -65 C34 -15 34 35 20 65 L-20 65 C-34 35 -34 -15 0 -65 Z', 12) + blade_shape(0, -65, C['blue'], 1.0), 'translate(80 60) rotate(75) scale(0.8)'))

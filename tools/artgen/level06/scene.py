@@ -37,14 +37,16 @@ def touch(kind, **kw):
     return dict({'class': 'Touchable', 'touchableType': kind}, **kw)
 
 
-def door(name, pos, size, view, rim=None, order=20, enabled=True, path=''):
+def door(name, pos, size, view, rim=None, order=20, enabled=True, path='', rim_order=None):
     t = touch('OpenView', viewId=view)
     if rim:
         t['glow'] = f'{path}/{rim[0]}'
     if not enabled:
         t['isEnabled'] = False
     o = {'name': name, 'position': list(pos), 'order': order, 'components': [box(size), t]}
-    return o, (sprite(rim[0], rim[1], rim[2], order - 1, scale=rim[3] if len(rim) > 3 else None) if rim else None)
+    # the rim lies behind the thing it outlines
+    rim_order = order - 1 if rim_order is None else rim_order
+    return o, (sprite(rim[0], rim[1], rim[2], rim_order, scale=rim[3] if len(rim) > 3 else None) if rim else None)
 
 
 def view(cls, name, vid, children, reactions=(), **fields):
@@ -99,7 +101,7 @@ def mermaid_group(prefix_view, at, s, order=10):
 def underwater():
     ch = [bg('UnderwaterView')]
     ch += mermaid_group('UnderwaterView', MERMAID_AT, MS)
-    d, rim = door('MermaidDoor', (-4.4, -0.5), (2.6, 3.0), 7, ('MermaidRim', 'UnderwaterView/MermaidRim', (-4.4, -0.5), [0.9, 0.85]), path=UV)
+    d, rim = door('MermaidDoor', (-4.4, -0.5), (2.6, 3.0), 7, ('MermaidRim', 'UnderwaterView/MermaidRim', (-4.4, -0.5), [0.9, 0.85]), path=UV, rim_order=9)
     ch += [rim, d]
     # the den behind the stone, then the stone with the trident that goes into it
     d, rim = door('octopusPuzzleInteractable', (-2.0, 0.35), (1.4, 2.0), 2, ('CaveRim', 'UnderwaterView/CaveRim', (-2.0, 0.4), 0.8),
@@ -107,23 +109,24 @@ def underwater():
     ch += [rim, d]
     ch.append(sprite('tridentStone', 'TridentStoneView/Stone', (-2.0, 0.5), 12, scale=0.6,
                      children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 4.2), 11, active=False)]))
-    d, _ = door('tridentStoneInteractable', (-2.0, 0.5), (1.4, 2.3), 8, path=UV, order=22)
-    ch.append(d)
+    d, rim = door('tridentStoneInteractable', (-2.0, 0.5), (1.4, 2.3), 8, ('StoneRim', 'TridentStoneView/StoneRim', (-2.0, 0.5), 0.6),
+                  path=UV, order=22, rim_order=11)
+    ch += [rim, d]
     for i, p in enumerate(STONES0):
         ch.append(sprite(f'Stone{i}', f'UnderwaterView/Stone{i}', p, 14 + i))
-    d, rim = door('StonesDoor', (-0.2, -0.8), (2.2, 1.2), 6, ('StonesRim', 'UnderwaterView/StonesRim', (-0.2, -0.8)), path=UV, order=24)
+    d, rim = door('StonesDoor', (-0.2, -0.8), (2.2, 1.2), 6, ('StonesRim', 'UnderwaterView/StonesRim', (-0.2, -0.8)), path=UV, order=24, rim_order=13)
     ch += [rim, d]
     chest = (-0.2, -2.55)
     ch += [sprite('treasureClosed', 'TreasureView/ChestClosed', chest, 14, scale=0.4),
            sprite('treasureOpened', 'TreasureView/ChestOpened', chest, 14, active=False, scale=0.4),
            sprite('diamond', 'Diamond6', (-0.45, -2.35), 15, active=False, scale=0.4),
            sprite('blade', 'Blade16', (0.1, -2.3), 15, active=False, scale=0.4)]
-    d, rim = door('ChestDoor', chest, (1.6, 1.2), 5, ('ChestRim', 'UnderwaterView/ChestRim', chest, 0.42), path=UV, order=24)
+    d, rim = door('ChestDoor', chest, (1.6, 1.2), 5, ('ChestRim', 'UnderwaterView/ChestRim', chest, 0.42), path=UV, order=24, rim_order=13)
     ch += [rim, d]
     throne = (2.8, 0.75)
     ch.append(sprite('stairs', 'UnderwaterView/Stairs', (2.8, -5.2), 9, active=False))
     ch.append(sprite('throne', 'UnderwaterView/Throne', throne, 10))
-    d, rim = door('ThroneDoor', throne, (2.8, 3.4), 4, ('ThroneRim', 'UnderwaterView/ThroneRim', throne), path=UV, order=21)
+    d, rim = door('ThroneDoor', throne, (2.8, 3.4), 4, ('ThroneRim', 'UnderwaterView/ThroneRim', throne), path=UV, order=21, rim_order=9)
     ch += [rim, d]
     ch.append({'name': 'exit', 'position': [2.8, 0.9], 'order': 25,
                'components': [box((2.4, 3.4)), touch('Normal', componentId='Exit', isEnabled=False, soundId='concreteMove2',
@@ -277,8 +280,9 @@ def throne_view():
                'components': [box((1.2, 1.6)), touch('OpenView', viewId=2, isEnabled=False)]})
     ch.append(sprite('tridentStone', 'TridentStoneView/Stone', (-4.6, -1.5), 12, scale=0.5,
                      children=[sprite('trident', 'TridentStoneView/PlacedTrident', (0.041, 1.632), 11, active=False)]))
-    d, _ = door('tridentStoneInteractable', (-4.6, -1.5), (1.3, 2.0), 8, path=HV, order=22)
-    ch.append(d)
+    d, rim = door('tridentStoneInteractable', (-4.6, -1.5), (1.3, 2.0), 8, ('StoneRim', 'TridentStoneView/StoneRim', (-4.6, -1.5), 0.5),
+                  path=HV, order=22, rim_order=11)
+    ch += [rim, d]
     reactions = [
         on('LEVEL6_TRIDENT_PLACED', {'show': 'tridentStone/trident'}, {'disable': 'tridentStoneInteractable'}),
         on('LEVEL6_TRIDENT_STONE_MOVED', {'enable': 'octopusPuzzleInteractable'}, {'moveLocal': 'tridentStone', 'x': -3.3}),
