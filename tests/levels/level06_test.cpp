@@ -193,9 +193,11 @@ TEST_F(Level6Test, TheWhalesMouthShutsByItselfAlsoAfterComingBackOutOfIt) {
   h.frames(2);
   EXPECT_TRUE(throne->MouthOpen()) << "open at once for the way out";
   EXPECT_FLOAT_EQ(mw::Utils::Alpha(*find("Level6/ThroneView/whaleMouth2")), 1);
-  h.seconds(3.8f);
-  EXPECT_TRUE(throne->MouthOpen() == false);
   EXPECT_FALSE(throne->mouthEntered);
+  h.seconds(3.5f);
+  EXPECT_TRUE(throne->MouthOpen()) << "still open 3.5 s after coming out";
+  h.seconds(0.7f);
+  EXPECT_FALSE(throne->MouthOpen()) << "shut 4 s after coming out";
 }
 
 TEST_F(Level6Test, TheChestClosesForGoodOnceItsTwoItemsAreTaken) {
