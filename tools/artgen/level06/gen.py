@@ -11,7 +11,8 @@ W = C['water']; WL = C['waterLight']; WD = C['waterDeep']; SAND = C['sand']; SAN
 def sea(name, floor=560, far=True):
     """open water fading down to a sandy floor, sun rays, far rocks and kelp"""
     d = lingrad(name + 'Sea', WL, WD) + lingrad(name + 'Sand', SAND, SANDS)
-    b = f'  <rect x="0" y="0" width="1400" height="900" fill="url(#{name}Sea)"/>\n'
+    # Fills run past the canvas so the mirrored bleed meets them without an anti-aliased seam.
+    b = f'  <rect x="-150" y="-100" width="1700" height="1100" fill="url(#{name}Sea)"/>\n'
     for x0 in (120, 430, 760, 1080):
         b += p(f'M{x0} 0 L{x0 + 120} 0 L{x0 + 260} {floor} L{x0 + 60} {floor} Z', C['white'], 0, 0.08)
     if far:
@@ -20,7 +21,7 @@ def sea(name, floor=560, far=True):
                f'1400 {floor - 140} L1400 {floor} L0 {floor} Z', WD, 0, 0.45)
     top = f'M0 {floor} C200 {floor - 25} 420 {floor + 15} 700 {floor - 10} C980 {floor - 30} 1200 {floor + 10} 1400 {floor - 15}'
     # the outline only along the top: strokes on the canvas edges would show as seams in the bleed
-    b += p(top + ' L1400 900 L0 900 Z', f'url(#{name}Sand)', 0) + line(top, INK, 3)
+    b += p(f'M-150 {floor} L0 {floor}' + top[top.index(' C'):] + ' H1550 V1000 H-150 Z', f'url(#{name}Sand)', 0) + line(top, INK, 3)
     for i, x in enumerate(range(60, 1400, 170)):
         y = floor + 70 + (i % 3) * 90
         b += line(f'M{x} {y} q30 -12 60 0 q30 12 60 0', SANDS, 3, 0.8)
@@ -395,7 +396,7 @@ def light_fish():
 
 def whale():
     d = radgrad('whaleThroat', C['skyNight'], C['redS'])
-    b = rect(0, 0, 1400, 900, C['redS'], 0)
+    b = rect(-150, -100, 1700, 1100, C['redS'], 0)
     b += f'  <ellipse cx="700" cy="430" rx="520" ry="330" fill="url(#whaleThroat)"/>\n'
     b += p('M0 0 H1400 V150 C1000 230 400 230 0 150 Z', C['pinkS'], 0) + line('M0 150 C400 230 1000 230 1400 150', INK, 3)
     b += p('M0 900 H1400 V700 C1000 610 400 610 0 700 Z', C['pinkS'], 0) + line('M0 700 C400 610 1000 610 1400 700', INK, 3)
@@ -458,7 +459,7 @@ def octopus():
         svg(f'OctupusPuzzleView/Tile{k}', tw, int(th + 0.5), body, defs)
     svg('OctupusPuzzleView/Ready', 135, 136, f'  <rect x="4" y="4" width="127" height="128" rx="8" fill="none" stroke="{C["warmLight"]}" stroke-width="5" stroke-opacity="0.9"/>\n'
         + p('M108 14 l6 12 l12 2 l-9 8 l3 12 l-12 -6 l-11 6 l2 -12 l-9 -8 l12 -2 Z', C['yellow'], 2))
-    b = rect(0, 0, 1400, 900, C['skyNight'], 0)
+    b = rect(-150, -100, 1700, 1100, C['skyNight'], 0)
     b += p('M0 0 H1400 V120 C1100 170 300 170 0 120 Z', C['stoneDark'], 0) + line('M0 120 C300 170 1100 170 1400 120', INK, 3)
     b += p('M0 900 H1400 V790 C1000 740 400 740 0 790 Z', C['stoneDark'], 0) + line('M0 790 C400 740 1000 740 1400 790', INK, 3)
     # the frame the tiles lie in: the grid's centre is the view's centre
