@@ -242,8 +242,8 @@ def trident_view():
                                    touch('UseTarget', itemId=f'Blade{i + 1}6', additionalIds=others, componentId=f'slot{i + 1}Target',
                                          destroyAfterAction=False, soundId='Use', listeners=[TV], glow=f'{TV}/Trident/Slot{i + 1}/Rim')],
                     'children': [sprite('Rim', 'TridentView/SlotRim', (0, 0.15), 54)]})
-    tch.append(sprite('Diamond', 'TridentView/Diamond', (0, 1.05), 57, active=False))
-    tch.append({'name': 'DiamondTarget', 'position': [0, 1.05], 'order': 58,
+    tch.append(sprite('Diamond', 'TridentView/Diamond', (0, 0.6), 57, active=False))
+    tch.append({'name': 'DiamondTarget', 'position': [0, 0.6], 'order': 58,
                 'components': [box((0.9, 0.9)),
                                touch('UseTarget', itemId='Diamond6', componentId='diamondTarget', soundId='Use', listeners=[TV],
                                      targetObject=f'{TV}/Trident/Diamond', glow=f'{TV}/Trident/DiamondTarget/Rim')],
