@@ -14,6 +14,7 @@
 #include "game/levels/level12/glider_views.h"
 #include "game/levels/level12/level12.h"
 #include "game/levels/level12/nest_views.h"
+#include "game/scene/effects/sprite_anim.h"
 #include "game/scene/touchable.h"
 #include "tests/levels/level_fixture.h"
 
@@ -28,12 +29,14 @@ TEST_P(Level12Walkthrough, PlaysFromTheOpeningTextToTakeOff) {
   mwtest::GameRun run = mwtest::PlayLevel(
       12, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level12.script") + "'");
   ASSERT_EQ(run.code, 0) << run.tail();
-  for (const char* e : {"LevelStart_12", "LEVEL12_UPDATE_LOCK", "LEVEL12_BIRDCAGE_OPEN", "LEVEL12_EGG_RIPPED",
-                        "LEVEL12_EGG_BROKEN1", "LEVEL12_EGG_BROKEN2", "LEVEL12_EGG_COVER_OFF",
-                        "PuzzleComplete_BirdTreeView", "UseItem_EggsTap_Egg12", "PuzzleComplete_GliderEngineView",
-                        "LEVEL12_PLANE_READY", "UseItem_ChickTap_Hammer12", "UseItem_KeySlot_Key12", "LevelComplete_12"})
+  for (const char* e :
+       {"LevelStart_12", "LEVEL12_UPDATE_LOCK", "LEVEL12_BIRDCAGE_OPEN", "LEVEL12_EGG_RIPPED", "LEVEL12_EGG_BROKEN1",
+        "LEVEL12_EGG_BROKEN2", "LEVEL12_EGG_COVER_OFF", "PuzzleComplete_BirdTreeView", "UseItem_EggsTap_Egg12",
+        "PuzzleComplete_GliderEngineView", "LEVEL12_PLANE_READY", "UseItem_ChickTap_Hammer12", "UseItem_KeySlot_Key12",
+        "LevelComplete_12"})
     EXPECT_TRUE(run.sent(e)) << e << "\n" << run.tail();
-  EXPECT_FALSE(run.sent("PuzzleSkipped_BirdTreeView") || run.sent("PuzzleSkipped_GliderEngineView")) << "solved by hand";
+  EXPECT_FALSE(run.sent("PuzzleSkipped_BirdTreeView") || run.sent("PuzzleSkipped_GliderEngineView"))
+      << "solved by hand";
   ASSERT_TRUE(run.saved);
   EXPECT_TRUE(run.saved->unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[12])]) << "the piece in the cage";
 }
@@ -95,7 +98,8 @@ TEST_F(Level12Test, TheCageDoorComesFreeAtZeroFiveAndTenOnlyThreeTurnsFromTheSta
   }
   EXPECT_EQ(playsOf("UIClick"), expected.size()) << "the ignored tap clicks no more";
   EXPECT_EQ(StoryLog::count("LEVEL12_UPDATE_LOCK"), expected.size());
-  EXPECT_NEAR(find("Level12/BigNestView/CageDialFar")->localRotation(), -36.0f * 8, 1e-3) << "the nest's view of the dial";
+  EXPECT_NEAR(find("Level12/BigNestView/CageDialFar")->localRotation(), -36.0f * 8, 1e-3)
+      << "the nest's view of the dial";
 }
 
 TEST_F(Level12Test, OpeningTheCageOffersTheEggAndTheMapPieceAndStopsTheDial) {
@@ -379,6 +383,7 @@ TEST_F(ControlsTest, WithTheKeyAlreadyInTheEngineStartsSixSecondsAfterTheThirdLi
   h.seconds(0.3f);
   EXPECT_TRUE(controls->engineStarted);
   EXPECT_EQ(playsOf("engineStart"), 1u);
+  EXPECT_TRUE(controls->finalAnimation->playing) << "the rev needle runs up";
   h.seconds(3.8f);
   EXPECT_FALSE(level()->IsComplete());
   h.seconds(0.3f);
