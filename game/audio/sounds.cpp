@@ -112,6 +112,10 @@ void Sounds::PlayEffect(const std::string& id, float volume, std::optional<float
   channel->play();
 }
 
+bool Sounds::Exists(std::string_view id) {
+  return !id.empty() && eng::Resources::find(kSoundsFolder + std::string(id), {".wav"}).has_value();
+}
+
 void Sounds::Stop(const std::string& id) {
   Sounds* s = instance;
   if (!s) return;

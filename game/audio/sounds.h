@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -80,6 +81,8 @@ class Sounds : public eng::Component {
   static void Play(const std::string& id, float volume = 1, bool randomPitch = false);
   // The same at a set pitch (1 is as recorded, 2 an octave up).
   static void PlayAtPitch(const std::string& id, float volume, float pitch);
+  // Whether the sound library has an effect of this id (the scene check asks before anything plays).
+  static bool Exists(std::string_view id);
   // Cuts short every effect now playing this sound (a long one that must not outlast its scene).
   static void Stop(const std::string& id);
   static void AddAmbienceMusic(const std::string& id, float volume = 1);

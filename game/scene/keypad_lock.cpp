@@ -43,7 +43,14 @@ void KeypadLock::describe(eng::Fields& f) {
   f.field("wrongSound", &KeypadLock::wrongSound).field("wrongVolume", &KeypadLock::wrongVolume);
 }
 
+void KeypadNumber::validate(eng::ValidationReport& report) const {
+  if (!Sounds::Exists(clickSound))
+    report.error(&object(), "KeypadNumber.clickSound: no sound '" + clickSound + "' in the sound list (docs/sounds.md)");
+}
+
 void KeypadLock::validate(eng::ValidationReport& report) const {
+  if (!Sounds::Exists(wrongSound))
+    report.error(&object(), "KeypadLock.wrongSound: no sound '" + wrongSound + "' in the sound list (docs/sounds.md)");
   if (correctCombination.empty()) report.error(&object(), "KeypadLock.code: needs at least one digit");
   for (size_t i = 0; i < correctCombination.size(); ++i) {
     int digit = correctCombination[i];

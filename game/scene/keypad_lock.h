@@ -31,6 +31,7 @@ class KeypadNumber : public eng::Component, public IPuzzlePart {
   std::string clickSound = "Click";
 
   static void describe(eng::Fields& f);
+  void validate(eng::ValidationReport& report) const override;
 
   bool IsDigit() const { return static_cast<int>(type) <= 9; }
   bool IsDown() const;

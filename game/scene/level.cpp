@@ -1,5 +1,6 @@
 #include "game/scene/level.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/app/engine.h"
@@ -67,12 +68,61 @@ void CheckViewIds(const std::vector<ReactionStep>& steps, const std::vector<View
                                         std::to_string(s.viewId));
   }
 }
+
+// Each `call` must name a message the view answers.
+void CheckCalls(const std::vector<ReactionStep>& steps, const View& owner, eng::ValidationReport& report) {
+  for (const ReactionStep& s : steps) {
+    CheckCalls(s.steps, owner, report);
+    if (s.verb != ReactionVerb::Call) continue;
+    auto answers = owner.Messages();
+    if (std::find(answers.begin(), answers.end(), s.message) != answers.end()) continue;
+    std::string known;
+    for (std::string_view m : answers) known += (known.empty() ? "" : ", ") + std::string(m);
+    report.error(&owner.object(), s.where + ": " + owner.className() + " does not answer '" + s.message + "' (" +
+                                      (known.empty() ? "it answers no message; its class lists them in Messages()"
+                                                     : "it answers: " + known) +
+                                      ")");
+  }
+}
+
+bool Lists(std::span<const std::string_view> names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void CheckSounds(const std::vector<std::string>& ids, const Level& level, const char* field,
+                 eng::ValidationReport& report) {
+  for (const std::string& id : ids)
+    if (!Sounds::Exists(id))
+      report.error(&level.object(), std::string("Level.") + field + ": no sound '" + id +
+                                        "' in the sound list (docs/sounds.md)");
+}
 }  // namespace
 
 void Level::validate(eng::ValidationReport& report) const {
+  for (View* v : ReactingViews()) {
+    for (const Reaction& r : v->reactions) {
+      CheckViewIds(r.steps, views, *v, report);
+      CheckCalls(r.steps, *v, report);
+      if (r.on.kind == ReactionTrigger::Kind::Cue && !Lists(v->Cues(), r.on.cue) && !Lists(Cues(), r.on.cue))
+        report.error(&v->object(), r.where + ".on: no code gives the cue '" + r.on.cue + "' (neither " +
+                                       v->className() + " nor " + className() + " lists it in Cues())");
+    }
+  }
+  CheckSounds(ambientSounds, *this, "ambientSounds", report);
+  CheckSounds(ambienceMusic, *this, "ambienceMusic", report);
+}
+
+std::vector<View*> Level::ReactingViews() const {
+  std::vector<View*> out;
   for (View* v : views)
-    if (v)
-      for (const Reaction& r : v->reactions) CheckViewIds(r.steps, views, *v, report);
+    if (v) out.push_back(v);
+  View* own = object().getComponent<View>();
+  if (own && std::find(out.begin(), out.end(), own) == out.end()) out.push_back(own);
+  return out;
+}
+
+void Level::Cue(std::string_view name) {
+  for (View* v : ReactingViews()) v->Cue(name);
 }
 
 void Level::onEnable() {
@@ -127,9 +177,9 @@ void Level::Init() {
     v->Init();
     v->level = this;
   }
+  if (View* own = object().getComponent<View>()) own->level = this;
   if (!views.empty()) OpenView(ViewId, 0);
-  for (View* v : views)
-    if (v) v->React(ReactionTrigger::Of(ReactionTrigger::Kind::LevelStart));
+  for (View* v : ReactingViews()) v->React(ReactionTrigger::Of(ReactionTrigger::Kind::LevelStart));
   ActivateComponents(false);
   if (levelId >= 1 && levelId <= Model::NUMBER_OF_LEVELS)
     world().scheduler().invoke(this, "ShowInfo", SHOW_INFO_DELAY, [this] { ShowInfo(); });

@@ -9,7 +9,9 @@
 // Each story level, the intro and the outro derive from it and override the hooks, calling the base first.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -56,6 +58,14 @@ class Level : public eng::Component, public IComponentEventReceiver {
   std::shared_ptr<Hint> hint;
 
   static void describe(eng::Fields& f);
+
+  // Runs the reactions on {"cue": name} of every view of the level: its rooms and, for a level without
+  // rooms of its own (the intro), a View beside the level's component.
+  void Cue(std::string_view name);
+  // The cues the level's code gives (for the scene check; see View::Cues).
+  virtual std::span<const std::string_view> Cues() const { return {}; }
+  // The rooms, then the view beside the level's component if there is one.
+  std::vector<View*> ReactingViews() const;
 
   // --- overridable hooks ---
   virtual void ShowInfo();
@@ -120,7 +130,8 @@ class Level : public eng::Component, public IComponentEventReceiver {
   void onDisable() override;
   void start() override;
   void onDestroy() override;
-  // The view ids the views' reactions name must be views of this level.
+  // The view ids the views' reactions name must be views of this level, their cues ones that the view's
+  // or the level's code gives, and their calls messages the view answers.
   void validate(eng::ValidationReport& report) const override;
 
  private:

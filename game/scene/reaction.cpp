@@ -60,6 +60,8 @@ const std::vector<VerbInfo>& Verbs() {
       {"stop", V::Stop, Main::Paths, {"lit"}},
       {"sound", V::Sound, Main::Sound, {"volume", "pitch", "randomPitch"}},
       {"stopSound", V::StopSound, Main::Sound, {}},
+      {"ambience", V::Ambience, Main::Sound, {"volume"}},
+      {"stopAmbience", V::StopAmbience, Main::Sound, {}},
       {"fire", V::Fire, Main::Event, {}},
       {"cutScene", V::CutScene, Main::Seconds, {"view"}},
       {"enableView", V::EnableView, Main::ViewId, {}},
@@ -218,11 +220,18 @@ struct Parser {
         ++kinds;
         t.kind = K::LevelStart;
         if (value != "start") ok = Fail(where, "'level' must be \"start\"");
+      } else if (key == "cue") {
+        ++kinds;
+        t.kind = K::Cue;
+        if (!value.is_string() || value.get<std::string>().empty())
+          ok = Fail(where, "'cue' must be the name of a cue");
+        else
+          t.cue = value.get<std::string>();
       } else if (key != "event" && key != "value" && key != "progress") {
-        ok = Fail(where, "unknown trigger key '" + key + "' (story, component, puzzle, view, level)");
+        ok = Fail(where, "unknown trigger key '" + key + "' (story, component, puzzle, view, level, cue)");
       }
     }
-    if (kinds != 1) return Fail(where, "'on' needs exactly one of story, component, puzzle, view, level");
+    if (kinds != 1) return Fail(where, "'on' needs exactly one of story, component, puzzle, view, level, cue");
     for (const char* key : {"event", "value", "progress"})
       if (j.contains(key) && t.kind != K::Component)
         ok = Fail(where, std::string("'") + key + "' belongs to a component trigger");
@@ -402,6 +411,7 @@ struct Parser {
       case Main::Sound:
         if (!v.is_string() || v.get<std::string>().empty()) return Fail(where, "expected a sound id");
         s.sound = v.get<std::string>();
+        if (!Sounds::Exists(s.sound)) return Fail(where, "no sound '" + s.sound + "' in the sound list (docs/sounds.md)");
         return true;
       case Main::Event:
         return StoryEvent(v, where, s.event);
@@ -661,6 +671,12 @@ void ReactionStep::Run(View& view) const {
     case V::StopSound:
       Sounds::Stop(sound);
       break;
+    case V::Ambience:
+      Sounds::AddAmbienceMusic(sound, volume);
+      break;
+    case V::StopAmbience:
+      Sounds::RemoveAmbientMusic(sound);
+      break;
     case V::Fire:
       EventManager::FireViewEvent(event, &view);
       break;
@@ -695,6 +711,8 @@ bool Reaction::Matches(const ReactionTrigger& happened, BaseComponent* component
   switch (on.kind) {
     case K::Story:
       return happened.story == on.story;
+    case K::Cue:
+      return happened.cue == on.cue;
     case K::Puzzle:
       return happened.puzzleId == on.puzzleId;
     case K::Component: {

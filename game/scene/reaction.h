@@ -42,6 +42,7 @@ struct ReactionTrigger {
     ViewOpen,    // the view became the current one
     ViewClose,   // the view stopped being the current one
     LevelStart,  // the level has set itself up and opened its first view
+    Cue,         // the view's or the level's own code gave the cue of that name (View::Cue, Level::Cue)
   };
   Kind kind = Kind::Story;
   EventManager::ViewEventType story{};
@@ -51,6 +52,7 @@ struct ReactionTrigger {
   std::optional<float> value;
   std::optional<float> progress;
   int puzzleId = -1;
+  std::string cue;
 
   static ReactionTrigger Of(Kind kind) {
     ReactionTrigger t;
@@ -62,6 +64,7 @@ struct ReactionTrigger {
 enum class ReactionVerb {
   Show, Hide, Fade, Move, MoveLocal, Rotate, Scale, Enable, Disable, Play, Stop, Sound, StopSound, Fire,
   CutScene, EnableView, DisableView, OpenView, Shake, Kill, KillClones, Call, Wait, Together, Sequence,
+  Ambience, StopAmbience,
 };
 
 struct ReactionStep {

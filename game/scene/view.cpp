@@ -42,6 +42,15 @@ void View::React(const ReactionTrigger& happened, BaseComponent* component, cons
     if (reactions[i].Matches(happened, component, value)) reactions[i].Run(*this);
 }
 
+void View::Cue(std::string_view name) {
+  ReactionTrigger t;
+  t.kind = ReactionTrigger::Kind::Cue;
+  t.cue = std::string(name);
+  React(t);
+}
+
+void View::CancelReactions() { world().scheduler().cancel(this, "Reaction"); }
+
 void View::ComponentRelay::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                                  const Value& value) {
   ReactionTrigger t;

@@ -3,7 +3,9 @@
 // hears the components that list it. Level content derives one class per room from it.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -70,6 +72,15 @@ class View : public eng::Component, public IComponentEventReceiver {
   void FocusOn(BaseComponent* component);
   // Runs every declared reaction whose trigger matches what happened.
   void React(const ReactionTrigger& happened, BaseComponent* component = nullptr, const Value& value = {});
+  // Runs the reactions on {"cue": name}: the view's code says when, the scene says what.
+  void Cue(std::string_view name);
+  // Drops the reaction steps still waiting to run (a cut scene the player skips).
+  void CancelReactions();
+
+  // What the scene check accepts: the cues this class gives (Cue) and the messages its onMessage answers
+  // (the `call` step). A class that gives or answers any lists them here.
+  virtual std::span<const std::string_view> Cues() const { return {}; }
+  virtual std::span<const std::string_view> Messages() const { return {}; }
 
   // Size in world units of the snapshot shown behind a popup (540 × 250 pixels at 100 pixels a unit).
   static constexpr float SNAPSHOT_WIDTH = 5.4f;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <string_view>
 
 #include "engine/input/collider.h"
 #include "engine/render/sprite.h"
@@ -46,13 +48,22 @@ std::string LevelWith(const std::string& mainReactions, const std::string& sideR
 ])";
 }
 
-// A view whose own code answers one message.
+// A view whose own code answers one message and gives one cue. It also lists "Knock", which its code
+// then fails to answer, as a class whose list and code disagree would.
 struct AnsweringView : mw::View {
   int rings = 0;
   bool onMessage(std::string_view message) override {
     if (message != "Ring") return false;
     ++rings;
     return true;
+  }
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {"Ring", "Knock"};
+    return kMessages;
+  }
+  std::span<const std::string_view> Cues() const override {
+    static constexpr std::string_view kCues[] = {"Bell"};
+    return kCues;
   }
 };
 
@@ -218,6 +229,24 @@ TEST_F(ReactionTest, KillsAndCallsTheViewsOwnCode) {
   EXPECT_EQ(unanswered, 1u);
 }
 
+TEST_F(ReactionTest, ACueFromTheCodeRunsItsReactionAndCancellingDropsTheStepsStillWaiting) {
+  ASSERT_TRUE(Load(LevelWith(R"([{"on": {"cue": "Bell"}, "do": [{"show": "Lamp"}, {"hide": "Box", "delay": 0.5}]}])",
+                             "[]", "AnsweringView")));
+  auto* view = get<AnsweringView>("Views/Main");
+  view->Cue("Ding");
+  EXPECT_FALSE(main("Lamp")->activeSelf()) << "another cue";
+  view->Cue("Bell");
+  EXPECT_TRUE(main("Lamp")->activeSelf());
+  view->CancelReactions();
+  h.seconds(1);
+  EXPECT_TRUE(main("Box")->activeSelf()) << "the hide was still waiting";
+  main("Lamp")->setActive(false);
+  level()->Cue("Bell");
+  EXPECT_TRUE(main("Lamp")->activeSelf()) << "the level gives its views the cue";
+  h.seconds(1);
+  EXPECT_FALSE(main("Box")->activeSelf());
+}
+
 TEST_F(ReactionTest, AGoneTargetIsSkippedAndLoggedOnce) {
   ASSERT_TRUE(Load(LevelWith(R"([{"on": "LEVEL1_HATCH_OPENED", "do": [
       {"hide": ["Lamp", "Box"]}, {"fade": "Holder", "alpha": 0, "duration": 0.5, "delay": 0.5}, {"show": "Box"}]}])")));
@@ -283,6 +312,11 @@ TEST_F(ReactionTest, TheLoaderNamesFileObjectStepAndMistake) {
       {R"([{"when": "LEVEL1_HATCH_OPENED", "do": []}])", "unknown key 'when'"},
       {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"together": [{"openView": 7}]}]}])",
        "View.reactions[0].do[0].together[0] (openView): the level has no view 7"},
+      {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"sequence": [{"call": "Ring"}]}]}])",
+       "View.reactions[0].do[0].sequence[0] (call): View does not answer 'Ring' (it answers no message"},
+      {R"([{"on": {"cue": "Bell"}, "do": []}])", "View.reactions[0].on: no code gives the cue 'Bell'"},
+      {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"sound": "NoSuchSound"}]}])",
+       "(sound): no sound 'NoSuchSound' in the sound list"},
   };
   for (const Case& c : cases) {
     std::string errors = LoadErrors(c.reactions, h);

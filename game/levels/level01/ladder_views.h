@@ -28,6 +28,10 @@ class LadderRoomView : public View {
   void Init() override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {TURN_LOCKS};
+    return kMessages;
+  }
 
  private:
   // Waits a random while, then the shark peeks in and swims off again; no more once the submarine is on

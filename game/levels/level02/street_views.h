@@ -34,6 +34,10 @@ class MarketView : public View {
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {BREAK};
+    return kMessages;
+  }
   int FishAvailable() const { return fishAvailable_; }
 
  private:

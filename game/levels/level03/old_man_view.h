@@ -38,6 +38,10 @@ class OldManView : public View {
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {JUMP_THERMOMETER, SPEAK};
+    return kMessages;
+  }
 
   const OldManShiver& Shiver() const { return shiver_; }
 

@@ -81,6 +81,10 @@ class NurseView : public View {
                              const Value& value) override;
   void Close() override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {ALARM};
+    return kMessages;
+  }
 
   bool Reacting() const { return reacting_; }
   bool Alarmed() const { return alarmed_; }

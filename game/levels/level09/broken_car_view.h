@@ -37,6 +37,10 @@ class BrokenCarView : public View {
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {ENGINE_RUNNING};
+    return kMessages;
+  }
 
   // Reports the engine fixed once, the first time hose, brackets and engine are all done.
   void TestCar();
