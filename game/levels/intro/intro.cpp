@@ -13,6 +13,7 @@
 #include "game/progress/save_load.h"
 #include "game/scene/effects/glow_effect.h"
 #include "game/scene/utils.h"
+#include "game/scene/view.h"
 #include "game/text/language.h"
 
 namespace mw {
@@ -25,6 +26,8 @@ constexpr const char* kShowBubble = "ShowBubble";
 constexpr const char* kCrashSubmarine = "CrashSubmarine";
 constexpr const char* kShowGirl = "ShowGirl";
 constexpr const char* kPlayAlarmSound = "PlayAlarmSound";
+constexpr const char* kStartDialogue = "StartDialogue";
+constexpr const char* kIntroComplete = "IntroComplete";
 
 }  // namespace
 
@@ -33,11 +36,7 @@ void Intro::describe(eng::Fields& f) {
   f.field("hero", &Intro::hero)
       .field("girl", &Intro::girl)
       .field("heroShadow", &Intro::heroShadow)
-      .field("door", &Intro::door)
-      .field("shark", &Intro::shark)
       .field("bars", &Intro::bars)
-      .field("bubbles1", &Intro::bubbles1)
-      .field("bubbles2", &Intro::bubbles2)
       .field("alarms", &Intro::alarms)
       .field("bubble1", &Intro::bubble1)
       .field("text1", &Intro::text1)
@@ -86,12 +85,7 @@ void Intro::InitLevel() {
   Utils::Show(blocker, false);
   Utils::Show(bubble1, false);
   Utils::Show(bubble2, false);
-  if (girl) girlStartPosition = girl->localPosition();
-  if (hero) heroScale = hero->localScale();
-  if (heroShadow) {
-    heroShadowScale = heroShadow->localScale();
-    heroShadow->setLocalScale({0, 0, 0});
-  }
+  if (heroShadow) heroShadow->setLocalScale({0, 0, 0});
   switch (ScaleManager::screenType) {
     case ScaleManager::RatioType::HD:
       Utils::SetLocalXY(bubble1, {206, 119});
@@ -124,20 +118,8 @@ void Intro::SetBlocker(bool shown) {
 
 void Intro::ShowHero() {
   if (skipped || !hero) return;
-  eng::Vec3 p = hero->localPosition();
-  hero->setLocalPosition({p.x, HERO_START_POSITION, 0});
-  hero->setActive(true);
-  Sounds::Play("Woosh", 1, true);
-  Utils::MoveLocal(hero, {p.x, HERO_TARGET_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::OutBack).onComplete([this] {
-    StartDialogue();
-  });
-  if (heroShadow) {
-    heroShadow->setLocalScale({0, 0, 0});
-    Utils::ScaleTo(heroShadow, heroShadowScale, 0.3f * speed, Ease::OutBack);
-  }
-  // A landing squash: stretched tall, back to normal as he lands.
-  hero->setLocalScale({heroScale.x, heroScale.y * 1.2f, heroScale.z});
-  Utils::ScaleTo(hero, heroScale, 0.2f * speed, Ease::OutQuad, 0.3f * speed);
+  Cue(HERO_ARRIVES);
+  world().scheduler().invoke(this, kStartDialogue, HERO_SHOW_TIME, [this] { StartDialogue(); });
 }
 
 void Intro::StartDialogue() {
@@ -193,13 +175,8 @@ void Intro::Tapped() {
 
 void Intro::CrashSubmarine() {
   if (skipped) return;
-  Sounds::Play("submarineCrash", 1);
-  Explode(1, 1.3f, 0.3f, 0.15f, 0);
-  if (bubbles1) bubbles1->stop();
-  if (bubbles2) bubbles2->stop();
+  Cue(CRASH);
   StartAlarms();
-  Utils::MoveLocal(shark, {SHARK_SHOWN.x, SHARK_SHOWN.y, shark ? shark->localPosition().z : 0}, 0.7f * speed, Ease::OutCirc,
-            2);
   world().scheduler().invoke(this, kShowGirl, 4.5f, [this] { ShowGirl(); });
 }
 
@@ -218,38 +195,22 @@ void Intro::PlayAlarmSound() {
 
 void Intro::ShowGirl() {
   if (skipped || !girl) return;
-  girl->setLocalPosition(girlStartPosition);
-  girl->setActive(true);
-  Sounds::Play("Woosh", 1, true);
-  if (door)
-    Utils::MoveLocal(door, {DOOR_OPENED.x, DOOR_OPENED.y, door->localPosition().z}, CLIENT_SHOW_TIME * speed,
-              Ease::OutBack);
-  Utils::MoveLocal(girl, {GIRL_SHOWN.x, GIRL_SHOWN.y, girlStartPosition.z}, CLIENT_SHOW_TIME * speed, Ease::OutBack,
-            1 * speed);
+  Cue(GIRL_ENTERS);
   world().scheduler().invoke(this, kShowBubble, 2, [this] { ShowBubble(); });
 }
 
 void Intro::EndScene() {
-  if (girl) {
-    Sounds::Play("Woosh", 1, true);
-    Utils::MoveLocal(girl, girlStartPosition, CLIENT_SHOW_TIME * speed, Ease::InBack);
-  }
-  if (hero) {
-    eng::Vec3 p = hero->localPosition();
-    Utils::MoveLocal(hero, {p.x, HERO_START_POSITION, 0}, HERO_SHOW_TIME * speed, Ease::InBack, 0.3f * speed)
-        .onStart([] { Sounds::Play("Woosh", 1, true); })
-        .onComplete([this] { IntroComplete(); });
-    Utils::ScaleTo(hero, {heroScale.x, heroScale.y * 1.2f, heroScale.z}, 0.2f * speed, Ease::OutQuad, 0.5f * speed);
-  } else {
-    IntroComplete();
-  }
-  Utils::ScaleTo(heroShadow, {0, 0, 0}, 0.3f * speed, Ease::InBack, 0.3f * speed);
+  Cue(BOTH_LEAVE);
+  world().scheduler().invoke(this, kIntroComplete, BOTH_LEAVE_TIME, [this] { IntroComplete(); });
 }
 
 void Intro::IntroComplete() {
   auto& scheduler = world().scheduler();
   scheduler.cancel(this, kShowBubble);
   scheduler.cancel(this, kPlayAlarmSound);
+  scheduler.cancel(this, kIntroComplete);
+  // What the scene still had to do (the shark, the girl, the leaving) is skipped with the rest.
+  for (View* v : ReactingViews()) v->CancelReactions();
   skipped = true;
   playingAlarmSound = false;
   // The alarm's ring is longer than the fade; it must not follow the player to the start screen.

@@ -1,9 +1,12 @@
 // The opening cut scene (scene "Level0", level 0): the hero's submarine under water, two lines from the
 // hero, the crash and its alarms, the girl coming in through the door with her line, the hero's answer,
 // both leaving the picture, and on to the start screen. Taps advance the dialogue; the skip button ends
-// it at once.
+// it at once. The code keeps the dialogue, its timing and the alarm; how the hero, the girl, the shark
+// and the crash move and sound is declared in the scene, as reactions to the code's cues on a View
+// beside this component.
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,6 @@
 
 namespace eng {
 class HudText;
-class ParticleEmitter;
 }  // namespace eng
 
 namespace mw {
@@ -24,14 +26,18 @@ class GlowEffect;
 
 class Intro : public Level {
  public:
+  // Story cues, and the seconds their steps take where the code waits for them.
+  static constexpr std::string_view HERO_ARRIVES = "HeroArrives";
+  static constexpr std::string_view CRASH = "Crash";
+  static constexpr std::string_view GIRL_ENTERS = "GirlEnters";
+  static constexpr std::string_view BOTH_LEAVE = "BothLeave";
+  static constexpr float HERO_SHOW_TIME = 0.6f;
+  static constexpr float BOTH_LEAVE_TIME = 0.9f;
+
   eng::Object* hero = nullptr;
   eng::Object* girl = nullptr;
   eng::Object* heroShadow = nullptr;
-  eng::Object* door = nullptr;
-  eng::Object* shark = nullptr;
   eng::Object* bars = nullptr;
-  eng::ParticleEmitter* bubbles1 = nullptr;
-  eng::ParticleEmitter* bubbles2 = nullptr;
   std::vector<GlowEffect*> alarms;
   eng::Object* bubble1 = nullptr;
   eng::HudText* text1 = nullptr;
@@ -41,15 +47,9 @@ class Intro : public Level {
   eng::Object* hud = nullptr;  // the intro's own HUD root (skip button, bubbles, blocker)
   eng::HudText* skipIntro = nullptr;
 
-  float CLIENT_SHOW_TIME = 0.6f;
-  float HERO_SHOW_TIME = 0.6f;
-  float HERO_START_POSITION = -5.57f;
-  float HERO_TARGET_POSITION = 0.05f;
+  // Scales the time the speech bubbles take to grow.
   float speed = 1;
 
-  eng::Vec3 heroScale{1, 1, 1};
-  eng::Vec3 heroShadowScale{1, 1, 1};
-  eng::Vec3 girlStartPosition{};
   bool playingAlarmSound = false;
   bool busy = false;
   bool skipped = false;
@@ -60,11 +60,12 @@ class Intro : public Level {
   std::array<int, 4> stepSettings{1, 1, 2, 1};
 
   static constexpr float BUBBLE_SCALE = 0.7616f;
-  static constexpr eng::Vec2 SHARK_SHOWN{2.605f, 0.935f};
-  static constexpr eng::Vec2 DOOR_OPENED{-4.471f, -0.416f};
-  static constexpr eng::Vec2 GIRL_SHOWN{-3.824f, -0.756f};
 
   static void describe(eng::Fields& f);
+  std::span<const std::string_view> Cues() const override {
+    static constexpr std::string_view kCues[] = {HERO_ARRIVES, CRASH, GIRL_ENTERS, BOTH_LEAVE};
+    return kCues;
+  }
   void InitLevel() override;
   // Taps on the blocker and the skip button arrive as messages "Tapped" and "IntroComplete".
   bool onMessage(std::string_view message) override;
