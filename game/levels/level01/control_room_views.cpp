@@ -19,17 +19,7 @@ using eng::Ease;
 
 void ControlRoomView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("bubbles", &ControlRoomView::bubbles)
-      .field("lever", &ControlRoomView::lever)
-      .field("octopus", &ControlRoomView::octopus)
-      .field("expression1", &ControlRoomView::expression1)
-      .field("expression2", &ControlRoomView::expression2)
-      .field("background", &ControlRoomView::background)
-      .field("girl", &ControlRoomView::girl)
-      .field("wave1", &ControlRoomView::wave1)
-      .field("submarine1", &ControlRoomView::submarine1)
-      .field("wave2", &ControlRoomView::wave2)
-      .field("submarine2", &ControlRoomView::submarine2);
+  f.field("octopus", &ControlRoomView::octopus).field("girl", &ControlRoomView::girl);
 }
 
 void ControlRoomView::Init() {
@@ -47,52 +37,21 @@ void ControlRoomView::OctopusCycle() {
 
 void ControlRoomView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
   View::HandleViewEvent(type, view, data);
-  if (type == VE::LEVEL1_SUBMARINE_RAISED) Surface();
+  if (type == VE::LEVEL1_SUBMARINE_RAISED) GirlCheers();
 }
 
-void ControlRoomView::Surface() {
-  Utils::Show(bubbles.get(), false);
+void ControlRoomView::GirlCheers() {
   if (GirlAnimator* g = girl.get()) {
     g->Stop();
-    // She talks about the surface from now on, as on the control panel.
     if (auto* character = g->object().getComponent<Character>()) character->SetState(1);
   }
-  Utils::SetLocalXY(lever.get(), LEVER_PULLED);
-  Utils::FadeShown(expression1.get(), 0, 0.3f, 1.5f);
-  Utils::FadeShown(expression2.get(), 1, 0.3f, 1.5f);
-  auto& scheduler = world().scheduler();
-  scheduler.invoke(this, "Rise", 3, [this] {
-    Utils::MoveLocalXY(background.get(), {0, SURFACED_Y}, 5, Ease::OutCubic).onComplete([this] {
-      Sounds::Play("beep", 0.3f);
-      Utils::FadeShown(submarine1.get(), 0, 0.3f);
-      Utils::FadeShown(wave1.get(), 0, 0.3f);
-      Utils::FadeShown(submarine2.get(), 1, 0.3f);
-      Utils::FadeShown(wave2.get(), 1, 0.3f);
-      Utils::Bob(background.get(), -4.97f, -5.27f);
-    });
-  });
-  scheduler.invoke(this, "BreakSurface", 4.2f, [] {
-    Sounds::Play("bigSplash2", 0.2f);
-    Sounds::RemoveAmbientMusic("underwaterAmbience");
-    Sounds::AddAmbienceMusic("ambienceNature2", 0.1f);
-  });
 }
 
 // --- ControlPanelView ---
 
 void ControlPanelView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("background", &ControlPanelView::background)
-      .field("seaweed", &ControlPanelView::seaweed)
-      .field("bubbles", &ControlPanelView::bubbles)
-      .required("lever", &ControlPanelView::lever)
-      .field("girl", &ControlPanelView::girl)
-      .field("expression1", &ControlPanelView::expression1)
-      .field("expression2", &ControlPanelView::expression2)
-      .field("wave1", &ControlPanelView::wave1)
-      .field("submarine1", &ControlPanelView::submarine1)
-      .field("wave2", &ControlPanelView::wave2)
-      .field("submarine2", &ControlPanelView::submarine2);
+  f.required("lever", &ControlPanelView::lever).field("girl", &ControlPanelView::girl);
 }
 
 void ControlPanelView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
@@ -108,27 +67,12 @@ void ControlPanelView::HandleViewEvent(EventManager::ViewEventType type, View* v
 void ControlPanelView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                              const Value& value) {
   View::ReceiveComponentEvent(component, evt, value);
+  // Pulled all the way (the scene declares the rest): the girl cheers.
   if (!component || evt != CE::Snap || component->componentId != LEVER || component->progress != 1) return;
-  EventManager::FireViewEvent(VE::LEVEL1_SUBMARINE_RAISED, this);
-  if (Slider* l = lever.get()) l->Enable(false);
   if (Character* g = girl.get()) {
     if (auto* animator = g->object().getComponent<GirlAnimator>()) animator->Stop();
     g->SetState(1);
   }
-  Utils::FadeShown(expression1.get(), 0, 0.3f, 1.5f);
-  Utils::FadeShown(expression2.get(), 1, 0.3f, 1.5f);
-  world().scheduler().invoke(this, "ShowSurface", 1, [this] { ShowSurface(); });
-}
-
-void ControlPanelView::ShowSurface() {
-  Utils::Show(bubbles.get(), false);
-  Utils::Show(seaweed.get(), false);
-  Utils::SetLocalXY(background.get(), SEA_DOWN);
-  Utils::Show(submarine1.get(), false);
-  Utils::Show(wave1.get(), false);
-  Utils::Show(submarine2.get(), true);
-  Utils::Show(wave2.get(), true);
-  Utils::Bob(background.get(), -5.47f, -5.57f);
 }
 
 }  // namespace mw
