@@ -59,6 +59,10 @@ class BenchView : public View {
 
   static void describe(eng::Fields& f);
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {OFFER_MAP};
+    return kMessages;
+  }
 };
 
 // The hatch of the pool's pipe shaft: its lock is turned clockwise, then the door can be opened.
