@@ -58,6 +58,10 @@ class CaptainView : public View {
   void Init() override;
   bool onMessage(std::string_view message) override;
   void GiveCompass();
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {BEATEN, GIVE_COMPASS};
+    return kMessages;
+  }
 };
 
 // The store room below deck: the wardrobe with its diamond lock, the gold cabinet, the anchor's winch.
@@ -124,6 +128,10 @@ class BarrelsView : public EmptyingView {
   static constexpr const char* KEG_LID = "kegLid";
   static constexpr const char* RUN_BUGS = "RunBugs";
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {RUN_BUGS};
+    return kMessages;
+  }
 };
 
 // The crates: under the box's lid lie the knife's blade and the map piece.
@@ -135,6 +143,10 @@ class CratesView : public EmptyingView {
 
   static void describe(eng::Fields& f);
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {OFFER_MAP};
+    return kMessages;
+  }
 };
 
 }  // namespace mw

@@ -47,6 +47,10 @@ class BirdmanView : public View {
   static void describe(eng::Fields& f);
   void Init() override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {THANKS};
+    return kMessages;
+  }
 };
 
 class BirdCageView : public View {
