@@ -331,6 +331,8 @@ void WhaleView::UseFish() {
                        : light->targetPosition;
     eng::Vec2 to = Utils::WorldToCanvasPosition(at);
     eng::Weak<eng::Object> flying(picture);
+    // The bar outlives the level: the flight's end must not reach a view that has gone meanwhile.
+    eng::Weak<WhaleView> self(this);
     auto t = std::make_shared<float>(0);
     world()
         .tweens()
@@ -342,7 +344,9 @@ void WhaleView::UseFish() {
             },
             1.0f, FISH_FLIGHT_TIME)
         .setEase(eng::Ease::InQuad)
-        .onComplete([this] { LightUp(); });
+        .onComplete([self] {
+          if (WhaleView* view = self.get()) view->LightUp();
+        });
   });
 }
 
