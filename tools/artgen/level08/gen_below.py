@@ -45,7 +45,8 @@ def barrels():
     b += barrel(880, 760, 2.4, mouth=True)
     b += ell(880, 532, 150, 34, INK, 0, 0.9)
     svg('BarrelsView/Background', W, H, b, '', 'barrels on the deck, the big keg in the middle')
-    b = rim('M12 55 Q170 0 328 55 Q170 110 12 55 Z', 14) + p('M12 55 Q170 0 328 55 Q170 110 12 55 Z', C['woodLight'], 5)
+    svg('BarrelsView/KegLidRim', 340, 110, rim('M12 55 Q170 0 328 55 Q170 110 12 55 Z', 14), '', 'the warm edge of the lid while it can be slid')
+    b = p('M12 55 Q170 0 328 55 Q170 110 12 55 Z', C['woodLight'], 5)
     for x in (80, 170, 260):
         b += line(f'M{x} {20 if x == 170 else 28} V{90 if x == 170 else 82}', C['wood'], 4)
     b += rect(150, 40, 40, 14, C['iron'], 3, 4)
@@ -183,6 +184,15 @@ def anchor(cx, cy, s):
     return b
 
 
+def teapot_rim(cx, cy, s):
+    def t(x, y):
+        return f'{cx + x * s:.1f} {cy + y * s:.1f}'
+    body = f'M{t(-90, 60)} Q{t(-120, -40)} {t(0, -60)} Q{t(120, -40)} {t(90, 60)} Z'
+    spout = f'M{t(80, -10)} Q{t(160, -30)} {t(170, -90)}'
+    handle = f'M{t(-90, -10)} Q{t(-170, -10)} {t(-90, 40)}'
+    return rim(body, 16) + rim(spout, 30) + rim(handle, 30) + rim(f'M{t(-50, -62)} A{50 * s} {14 * s} 0 1 1 {t(50, -62)} A{50 * s} {14 * s} 0 1 1 {t(-50, -62)} Z', 14)
+
+
 def teapot(cx, cy, s, with_rim=False):
     def t(x, y):
         return f'{cx + x * s:.1f} {cy + y * s:.1f}'
@@ -213,7 +223,8 @@ def gold():
     for x in (1100, 1300, 1420):
         b += ell(x, 740, 36, 14, C['yellow'], 3) + ell(x, 728, 36, 14, C['brass'], 3) + ell(x, 716, 36, 14, C['yellow'], 3)
     svg('GoldView/Background', W, H, b, '', 'the gold cabinet: red velvet, shelves of gold cups and coins')
-    svg('GoldView/Teapot', 360, 260, teapot(180, 150, 1.0, True), '', 'a big brass teapot; it slides aside')
+    svg('GoldView/Teapot', 360, 260, teapot(180, 150, 1.0), '', 'a big brass teapot; it slides aside')
+    svg('GoldView/TeapotRim', 360, 260, teapot_rim(180, 150, 1.0), '', 'the warm edge of the teapot while it can be slid')
     b = p('M10 10 L160 60 L160 700 L10 760 Z', C['wood'], 5) + p('M30 40 L140 78 L140 300 L30 280 Z', C['woodLight'], 3) + p('M30 330 L140 340 L140 660 L30 720 Z', C['woodLight'], 3)
     svg('GoldView/OpenedDoors', 170, 770, b, '', 'the wardrobe\'s door, swung open, at the cabinet\'s side')
 
@@ -225,7 +236,7 @@ def anchor_view():
     hull = 'M0 40 L880 40 Q960 300 900 830 L0 830 Z'
     b += p(hull, C['wood'], 4)
     for y in range(120, 830, 90):
-        b += line(f'M0 {y} L{900 + (y - 40) * 0.05:.0f} {y}', C['woodDark'], 3, 0.6)
+        b += line(f'M0 {y} L880 {y}', C['woodDark'], 3, 0.6)
     b += p('M0 700 L915 700 Q912 770 900 830 L0 830 Z', C['woodDark'], 0, 0.8)
     b += p('M0 20 L890 20 L895 50 L0 50 Z', C['woodLight'], 4)
     b += rect(300, 300, 130, 110, C['woodDark'], 4, 8) + rect(316, 316, 98, 78, INK, 0, 4, 0.85)

@@ -223,11 +223,12 @@ def captain_objects():
     svg('CaptainView/Knife', 210, 80, b, '', 'the knife, cutting the rope')
     # the cannons (one picture: both, on the right rail) and the balls loaded beside them
     b = cannon(110, 110, 0.65, 1) + cannon(330, 110, 0.65, 1)
-    b = rim('M30 170 L30 70 L470 70 L470 170 Z', 12) + b
     svg('CaptainView/Cannons', 500, 180, b, '', 'the captain\'s two cannons')
+    svg('CaptainView/CannonsRim', 500, 180, rim('M30 170 L30 70 L470 70 L470 170 Z', 12), '', 'the warm edge of the cannons while they wait for balls')
     svg('CaptainView/LoadedBalls', 140, 110, ball_pile(70, 80, 18, 4), '', 'cannon balls stacked by the cannons')
     # the game board on the barrel, and the compass beside it
-    b = rim('M10 20 L230 10 L250 90 L20 100 Z', 12) + p('M10 20 L230 10 L250 90 L20 100 Z', C['paint'], 5)
+    svg('CaptainView/ShipsGameRim', 260, 110, rim('M10 20 L230 10 L250 90 L20 100 Z', 12), '', 'the warm edge of the game board while it can be played')
+    b = p('M10 20 L230 10 L250 90 L20 100 Z', C['paint'], 5)
     for i in range(1, 5):
         b += line(f'M{10 + i * 24} {20 - i * 0.5} L{20 + i * 23} {100 - i * 0.5}', C['water'], 3)
         b += line(f'M{130 + i * 24} {15 - i * 0.5} L{135 + i * 23} {95 - i * 0.5}', C['water'], 3)

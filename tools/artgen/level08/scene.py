@@ -160,13 +160,16 @@ def captain():
                                                    targetObject=path(v, 'Saw', 'Knife'))]),
         o('Captain', (-2.8, -0.35), 8, [box(2.0, 3.8), {'class': 'Character', 'componentId': 'captain', 'hasHint': False}], children=[
             pic('Stern', 'CaptainView/Captain0', (0, 0), 8), pic('Beaten', 'CaptainView/Captain1', (0, 0), 8, active=False)]),
+        pic('CannonsRim', 'CaptainView/CannonsRim', (2.9, -2.2), 5),
         pic('Cannons', 'CaptainView/Cannons', (2.9, -2.2), 6),
         pic('LoadedBalls', 'CaptainView/LoadedBalls', (3.1, -2.95), 7, active=False),
         o('CannonsTarget', (3.0, -2.1), 20, [box(3.0, 1.4), {'class': 'DefaultAnimation'},
                                              touch(touchableType='UseTarget', itemId='CannonBalls8', componentId='cannonballsTarget',
-                                                   targetObject=path(v, 'LoadedBalls'))]),
+                                                   targetObject=path(v, 'LoadedBalls'), glow=path(v, 'CannonsRim'))]),
+        pic('ShipsGameRim', 'CaptainView/ShipsGameRim', (-0.15, -1.7), 29, scale=0.65),
         o('ShipsGameDoor', (-0.15, -1.7), 30, [spr('CaptainView/ShipsGame'), box(2.4, 1.4),
-                                               touch(touchableType='OpenView', viewId=4, isEnabled=False)], scale=0.65),
+                                               touch(touchableType='OpenView', viewId=4, isEnabled=False, glow=path(v, 'ShipsGameRim'))],
+          scale=0.65),
         pic('Compass', 'CaptainView/Compass', (-1.3, -1.55), 31),
         pickable('BucketDiamond', 'DiamondGold28', (-4.6, -2.85), (0.8, 0.8), scale=0.6),
     ]
@@ -192,13 +195,14 @@ def barrels():
     kids += [
         o('KegLid', (0.3, 0.68), 6, [spr('BarrelsView/KegLid'), box(3.4, 1.1),
                                       {'class': 'Slider', 'componentId': 'kegLid', 'startPosition': world(0.3, 0.68), 'endPosition': world(3.4, 0.68),
-                                       'snap': True, 'snapPositions': [0, 1], 'soundId': 'genericSlide2'}]),
+                                       'snap': True, 'snapPositions': [0, 1], 'soundId': 'genericSlide2'}],
+          children=[pic('Rim', 'BarrelsView/KegLidRim', (0, 0), 5)]),
         pic('CannonBalls', 'BarrelsView/CannonBalls', (-4.4, -2.6), 5, active=False),
     ]
     fields = {'reactions': [
         {'comment': 'Under the lid: the knife\'s handle, a gold diamond, and bugs that scatter.',
          'on': {'component': 'kegLid', 'event': 'Snap', 'progress': 1}, 'do': [
-            {'disable': 'KegLid'}, {'enable': ['KnifeHandleItem', 'KegDiamond']}, {'call': 'RunBugs'}, {'fire': 'LEVEL8_KEG_OPENED'}]},
+            {'disable': 'KegLid'}, {'hide': 'KegLid/Rim'}, {'enable': ['KnifeHandleItem', 'KegDiamond']}, {'call': 'RunBugs'}, {'fire': 'LEVEL8_KEG_OPENED'}]},
         {'on': 'LEVEL8_CANNONS_LOADED', 'do': [{'show': 'CannonBalls'}]}]}
     return view(v, 8, children=kids, parentId=0, **fields)
 
@@ -272,10 +276,11 @@ def gold():
             pickable('Diamond', 'DiamondBlue28', (-1.0, -1.7), (1.0, 1.0), order=3, componentId='diamondBlue2', isEnabled=False),
             o('Teapot', (-1.0, -1.3), 6, [spr('GoldView/Teapot'), box(3.0, 2.2),
                                            {'class': 'Slider', 'componentId': 'teapot', 'startPosition': world(-1.0, -1.3), 'endPosition': world(2.2, -1.3),
-                                            'snap': True, 'snapPositions': [0, 1], 'soundId': 'genericSlide2'}])]
+                                            'snap': True, 'snapPositions': [0, 1], 'soundId': 'genericSlide2'}],
+              children=[pic('Rim', 'GoldView/TeapotRim', (0, 0), 5)])]
     fields = {'reactions': [
         {'on': {'component': 'teapot', 'event': 'Snap', 'progress': 1}, 'do': [
-            {'disable': 'Teapot'}, {'enable': 'Diamond'}, {'fire': 'LEVEL8_TEAPOT_MOVED'}]},
+            {'disable': 'Teapot'}, {'hide': 'Teapot/Rim'}, {'enable': 'Diamond'}, {'fire': 'LEVEL8_TEAPOT_MOVED'}]},
         {'comment': 'Nothing else to find in the cabinet.', 'on': {'component': 'diamondBlue2'}, 'do': [{'disableView': 6}]},
         {'on': {'puzzle': 3}, 'do': [{'show': 'OpenedDoors'}]}]}
     return view(v, 6, children=kids, parentId=1, **fields)
