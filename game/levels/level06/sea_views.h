@@ -55,6 +55,10 @@ class UnderwaterView : public View {
   void Open(int source = 0) override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {"Sing"};
+    return kMessages;
+  }
 
  private:
   void SwimFish();
@@ -81,6 +85,10 @@ class MermaidView : public View {
   void HandleInventoryEvent(EventManager::InventoryEventType type, InventoryItem* item) override;
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {"Sing", "BreakVase"};
+    return kMessages;
+  }
 };
 
 class ThroneView : public View {

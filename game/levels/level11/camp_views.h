@@ -71,6 +71,10 @@ class NerdView : public CampMirrorView {
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {TOTEM_DONE};
+    return kMessages;
+  }
 };
 
 // The overview of the camp. Besides the mirrors it raises and lowers the totem's parts one after another
