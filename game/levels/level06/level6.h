@@ -1,8 +1,8 @@
 // Level 6, under the sea: the hero assembles a trident from three blades and a diamond and plants it in
 // the humming stone, which slides aside for the octopus's tiles; solved, they lower the throne and raise
 // the stairs out. A glowing fish from under three stones lights the whale's mouth (strings and a blade);
-// the mermaid's song breaks the vase with the chest's key. The cut scenes, shakes and the views that open
-// are declared in the scene (the sea floor view's reactions); the level keeps the harp's music.
+// the mermaid's song breaks the vase with the chest's key. The cut scenes, the shakes, the views that open
+// and the harp's music are declared in the scene (the sea floor view's reactions).
 #pragma once
 #include "game/scene/level.h"
 
@@ -24,16 +24,12 @@ class Level6 : public Level {
   static constexpr float MERMAID_PLAYING_CUT_SCENE = 6;
   static constexpr float RISE_STAIRCASE_CUT_SCENE = 5.5f;
   static constexpr float PLACING_TRIDENT_CUT_SCENE = 5;
-  static constexpr const char* HARP_MUSIC = "harpMusic";
-  static constexpr float HARP_MUSIC_DELAY = 0.5f;
-  static constexpr float HARP_MUSIC_VOLUME = 0.2f;
 
   static void describe(eng::Fields& f) { Level::describe(f); }
   void InitLevel() override {
     Level::InitLevel();
     levelId = 6;
   }
-  void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
 };
 
 }  // namespace mw

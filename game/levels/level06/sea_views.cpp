@@ -83,7 +83,7 @@ void UnderwaterView::HandleViewEvent(VE type, View* view, const Value& data) {
 }
 
 bool UnderwaterView::onMessage(std::string_view message) {
-  if (message != "Sing") return false;
+  if (message != SING) return false;
   playingMusic = true;
   Strum(rightArm.get());
   return true;
@@ -130,13 +130,13 @@ void MermaidView::HandleViewEvent(VE type, View* view, const Value& data) {
 }
 
 bool MermaidView::onMessage(std::string_view message) {
-  if (message == "Sing") {
+  if (message == SING) {
     playingMusic = true;
     if (Character* singer = Live(mermaid, *this, "mermaid")) singer->SetState(1);
     Strum(rightArm.get());
     return true;
   }
-  if (message == "BreakVase") {
+  if (message == BREAK_VASE) {
     if (BreakAnimation* anim = Live(vaseAnim, *this, "vaseAnim")) anim->Play();
     return true;
   }
@@ -359,15 +359,6 @@ void WhaleView::LightUp() {
   for (size_t i = 0; i < light->objectsToEnable.size() && i < 2; ++i)
     if (BaseComponent* c = light->objectsToEnable[i].get()) c->hintEnabled = true;
   light->Enable(true);
-}
-
-// ----------------------------------------------------------------------------------------------- level
-
-void Level6::HandleViewEvent(VE type, View* view, const Value& data) {
-  Level::HandleViewEvent(type, view, data);
-  if (type != VE::LEVEL6_STRINGS_USED) return;
-  world().scheduler().invoke(this, "HarpMusic", HARP_MUSIC_DELAY,
-                             [] { Sounds::AddAmbienceMusic(HARP_MUSIC, HARP_MUSIC_VOLUME); });
 }
 
 }  // namespace mw

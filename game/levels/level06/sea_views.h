@@ -5,6 +5,7 @@
 // hum and the glowing fish spent in the whale's mouth.
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ void Strum(eng::Object* arm);
 class UnderwaterView : public View {
  public:
   static constexpr int OCTOPUS = 2;
+  // The scene's call when the mermaid starts to play.
+  static constexpr std::string_view SING = "Sing";
   static constexpr std::array<eng::Vec2, 3> STONE_POSITIONS{{{-1.542f, -0.71f}, {0.716f, -0.865f}, {0.943f, -0.35f}}};
   static constexpr float FISH_MIN_Y = 0.7f;
   static constexpr float FISH_MAX_Y = 3.15f;
@@ -56,7 +59,7 @@ class UnderwaterView : public View {
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
   std::span<const std::string_view> Messages() const override {
-    static constexpr std::string_view kMessages[] = {"Sing"};
+    static constexpr std::string_view kMessages[] = {SING};
     return kMessages;
   }
 
@@ -69,6 +72,9 @@ class MermaidView : public View {
   static constexpr int OCTOPUS_VIEW = 2;
   static constexpr const char* STRINGS = "Strings6";
   static constexpr const char* HARP = "stringsTarget";
+  // The scene's calls: she starts to sing; her note reaches the vase.
+  static constexpr std::string_view SING = "Sing";
+  static constexpr std::string_view BREAK_VASE = "BreakVase";
   static constexpr float FRONT_Z = -10;
   // Pictures 0 and 1 follow stones 1 and 2.
   static constexpr std::array<eng::Vec2, 2> STONE_POSITIONS{{{-4.234f, -0.111f}, {-3.91f, 0.683f}}};
@@ -86,7 +92,7 @@ class MermaidView : public View {
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   bool onMessage(std::string_view message) override;
   std::span<const std::string_view> Messages() const override {
-    static constexpr std::string_view kMessages[] = {"Sing", "BreakVase"};
+    static constexpr std::string_view kMessages[] = {SING, BREAK_VASE};
     return kMessages;
   }
 };
