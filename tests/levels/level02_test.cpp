@@ -76,13 +76,6 @@ struct Level2Test : mwtest::LevelFixture {
     level()->OpenView(0);
     h.frames(1);
   }
-  void UseItem(const std::string& item, const std::string& target) {
-    if (!inv()->GetItemOfType(item)) give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.8f);
-  }
   void Slide(const std::string& path, eng::Vec2 byScreen) {
     eng::Vec2 from = screenOfObject(path);
     h.drag(from, {from.x + byScreen.x, from.y + byScreen.y}, 0.5f);

@@ -69,17 +69,6 @@ struct Level3Test : mwtest::LevelFixture {
     ASSERT_TRUE(LoadLevel(3));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
   }
-  void Use(const std::string& item, const std::string& target) {
-    if (!inv()->GetItemOfType(item)) give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.6f);
-  }
-  bool Shown(const std::string& path) const {
-    eng::Object* o = find(path);
-    return o && o->activeSelf();
-  }
   mw::LiftCablesView* cables() const { return view<mw::LiftCablesView>(Level3::LIFT_CABLES_VIEW); }
   mw::LiftLockView* lock() const { return view<mw::LiftLockView>(Level3::LIFT_LOCK_VIEW); }
   mw::LiftView* lift() const { return view<mw::LiftView>(Level3::LIFT_VIEW); }
@@ -202,7 +191,7 @@ TEST_F(Level3Test, TheOldManShiversUntilTheCureAndThenTellsTheCode) {
   EXPECT_EQ(oldMan->state, 0);
   // Water alone, or the pill in an empty glass, is not the cure.
   for (const char* item : {"Glass23", "Glass43"}) {
-    Use(item, "Level3/OldMan/GlassTarget");
+    UseItem(item, "Level3/OldMan/GlassTarget", 0.6f);
     EXPECT_FALSE(man->cureGiven) << item;
     EXPECT_TRUE(inv()->GetItemOfType(item)) << item;
   }
@@ -242,13 +231,13 @@ TEST_F(Level3Test, TheRunningWaterFillsAGlassAndThePillGlassBecomesTheCure) {
   EXPECT_TRUE(Shown("Level3/Sink/WaterEffects"));
   EXPECT_TRUE(Shown("Level3/TowerBottom/WaterEffects"));
   EXPECT_FALSE(sink->sinkTap->hintEnabled);
-  Use("Glass13", "Level3/Sink/Water");
+  UseItem("Glass13", "Level3/Sink/Water", 0.6f);
   h.seconds(0.5f);
   EXPECT_FALSE(inv()->GetItemOfType("Glass13"));
   EXPECT_TRUE(inv()->GetItemOfType("Glass23"));
   EXPECT_FALSE(sink->sinkTap->hasHint) << "the tap has done its part";
   give("Glass43");
-  Use("Glass43", "Level3/Sink/Water");
+  UseItem("Glass43", "Level3/Sink/Water", 0.6f);
   h.seconds(0.5f);
   EXPECT_TRUE(inv()->GetItemOfType("Glass33"));
 }
@@ -339,7 +328,7 @@ TEST_F(Level3Test, TheLightNeedsPowerTheCableAndTheBulb) {
   Enter(Level3::TOWER_TOP_VIEW);
   auto* top = view<mw::TowerTopView>(Level3::TOWER_TOP_VIEW);
   ASSERT_TRUE(tap("Level3/TowerTop/Cable1"));
-  Use("Lamp3", "Level3/TowerTop/LampTarget");
+  UseItem("Lamp3", "Level3/TowerTop/LampTarget", 0.6f);
   EXPECT_TRUE(top->cablePlugged && top->LampSet());
   EXPECT_FALSE(top->lightOn) << "no power yet";
   EXPECT_EQ(StoryLog::count("LEVEL3_LIGHT_ACTIVATED"), 0u);

@@ -71,17 +71,6 @@ constexpr int PLANK_VIEW = 5;
 struct Level5Test : mwtest::LevelFixture {
   Level5Test() : LevelFixture({"ClickDistinct", "popNail", "nailCreak"}) {}
   void SetUp() override { ASSERT_TRUE(LoadLevel(5)); }
-  void Use(const std::string& item, const std::string& target) {
-    if (!inv()->GetItemOfType(item)) give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.8f);
-  }
-  bool Shown(const std::string& path) const {
-    eng::Object* o = find(path);
-    return o && o->activeSelf();
-  }
   bool Enabled(const std::string& path) const {
     auto* c = get<mw::BaseComponent>(path);
     return c && c->isEnabled && !c->object().isDestroyPending();
@@ -306,7 +295,7 @@ TEST_F(Level5Test, EachNailPopsOnItsFirstUseAndThePlankMovesOnlyWithBothOut) {
   Enter(PLANK_VIEW);
   auto* plank = view<mw::PlankView>(PLANK_VIEW);
   size_t pops = playsOf("popNail");
-  Use("Tesla5", "Level5/PlankView/Nail2Target");
+  UseItem("Tesla5", "Level5/PlankView/Nail2Target");
   EXPECT_EQ(plank->nail2Count, 2);
   EXPECT_EQ(playsOf("popNail"), pops + 1);
   EXPECT_FALSE(find("Level5/PlankView/Nail2Target") && !find("Level5/PlankView/Nail2Target")->isDestroyPending());
@@ -361,7 +350,7 @@ TEST_F(Level5Test, TheWormsAndTheFishsTargetsComeInFrontOnlyWhileTheirItemIsChos
 
 TEST_F(Level5Test, TheFedPelicanGivesItsKeyTwoSecondsLaterWithItsPouchFull) {
   Enter(Level5::PELICAN_VIEW);
-  Use("Fish5", "Level5/PelicanView/FishTarget");
+  UseItem("Fish5", "Level5/PelicanView/FishTarget");
   EXPECT_TRUE(view<mw::PelicanView>(Level5::PELICAN_VIEW)->fed());
   EXPECT_TRUE(level()->inCutScene);
   EXPECT_FALSE(inv()->GetItemOfType("Key5"));
@@ -374,7 +363,7 @@ TEST_F(Level5Test, TheFedPelicanGivesItsKeyTwoSecondsLaterWithItsPouchFull) {
 
 TEST_F(Level5Test, TheBaitedLineCatchesAFishThatLandsOnTheBoards) {
   Enter(Level5::FISHER_VIEW);
-  Use("Worm5", "Level5/FisherView/WormTarget");
+  UseItem("Worm5", "Level5/FisherView/WormTarget");
   auto* fisher = view<mw::FisherView>(Level5::FISHER_VIEW);
   EXPECT_TRUE(level()->inCutScene);
   EXPECT_TRUE(Shown("Level5/DockView/Expression2")) << "the dock shows him pleased at once";

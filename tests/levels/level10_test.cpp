@@ -72,22 +72,6 @@ struct Level10Test : mwtest::LevelFixture {
     ASSERT_TRUE(LoadLevel(10));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
   }
-  void Use(const std::string& item, const std::string& target) {
-    if (!inv()->GetItemOfType(item)) give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.8f);
-  }
-  // Shown in its view (the views not on screen are hidden as a whole).
-  bool Shown(const std::string& path) const {
-    eng::Object* o = find(path);
-    return o && o->activeSelf();
-  }
-  bool Enabled(const std::string& path) const {
-    auto* c = get<mw::BaseComponent>(path);
-    return c && c->isEnabled;
-  }
   // Drags a finger round the object's centre by `degrees` (counter-clockwise), as a player turns a dial.
   void Turn(const std::string& path, float degrees, float seconds = 1) {
     eng::Vec2 c = screenOfObject(path);
@@ -120,7 +104,7 @@ struct Level10Test : mwtest::LevelFixture {
   void TurnTable(float degrees) { Turn("Level10/TubeLockView/Turntable", degrees, 1.2f); }
   void PutDisk() {
     Enter(Level10::TUBE_LOCK_VIEW);
-    Use("Disk10", "Level10/TubeLockView/DiskTarget");
+    UseItem("Disk10", "Level10/TubeLockView/DiskTarget");
     h.seconds(0.5f);
   }
   // Sets the pieces on the path to states (the rest stay as they are) and lets them settle.
@@ -149,7 +133,7 @@ TEST_F(Level10Test, TubeLockWaitsForItsDiskThenShowsTheTurntable) {
   h.seconds(0.4f);
   EXPECT_FALSE(pin(0)->isInRotator) << "the pins do nothing before the turntable is in";
 
-  Use("Disk10", "Level10/TubeLockView/DiskTarget");
+  UseItem("Disk10", "Level10/TubeLockView/DiskTarget");
   EXPECT_EQ(StoryLog::count("LEVEL10_DISK_USED"), 1u);
   EXPECT_TRUE(Shown("Level10/TubeLockView/Turntable"));
   EXPECT_FALSE(Shown("Level10/TubeLockView/EmptyDisk"));
@@ -380,7 +364,7 @@ TEST_P(SkipThroughHints, EachPuzzleIsSkippedOnceItsWayIsOpen) {
   const bool early = mw::Hints::canSkipPuzzle;
   if (id == Level10::TUBE_LOCK_VIEW) {
     EXPECT_FALSE(early) << "not before the disk is in";
-    Use("Disk10", "Level10/TubeLockView/DiskTarget");
+    UseItem("Disk10", "Level10/TubeLockView/DiskTarget");
     h.seconds(0.5f);
   } else if (id == Level10::DOOR_LIGHTS_VIEW) {
     EXPECT_FALSE(early) << "not before the pipes are done";
@@ -414,7 +398,7 @@ TEST_F(Level10Test, RawSteakComesBackWithAGrowlAndTheGrilledOneFeedsTheLeopard) 
   EXPECT_EQ(level()->currentViewId, Level10::LEOPARD_VIEW) << "the leopard keeps the door";
   EXPECT_EQ(playsOf("growl"), 1u);
 
-  Use("Steak110", "Level10/LeopardView/SteakTarget2");
+  UseItem("Steak110", "Level10/LeopardView/SteakTarget2");
   h.seconds(1);
   EXPECT_EQ(playsOf("growl"), 2u);
   h.seconds(1);
@@ -426,7 +410,7 @@ TEST_F(Level10Test, RawSteakComesBackWithAGrowlAndTheGrilledOneFeedsTheLeopard) 
   give("Steak210");
   EXPECT_TRUE(Enabled("Level10/LeopardView/SteakTarget3"));
   EXPECT_FALSE(Enabled("Level10/LeopardView/SteakTarget2"));
-  Use("Steak210", "Level10/LeopardView/SteakTarget3");
+  UseItem("Steak210", "Level10/LeopardView/SteakTarget3");
   h.seconds(1);
   EXPECT_TRUE(leopard()->fed);
   EXPECT_EQ(StoryLog::count("LEVEL10_LEOPARD_FED"), 1u);

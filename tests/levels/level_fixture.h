@@ -96,6 +96,26 @@ struct LevelFixture : FrameworkTest {
     h.frames(1);
   }
 
+  // Uses an item on a target as a finger would: the item is given first unless held, chosen in the bar,
+  // then the target tapped; `settle` seconds let the use play out.
+  void UseItem(const std::string& item, const std::string& target, float settle = 0.8f) {
+    if (!inv()->GetItemOfType(item)) give(item);
+    h.seconds(0.1f);
+    ASSERT_TRUE(tapItem(item)) << item;
+    ASSERT_TRUE(tap(target)) << target;
+    h.seconds(settle);
+  }
+  // Shown in its view (the views not on screen are hidden as a whole).
+  bool Shown(const std::string& path) const {
+    eng::Object* o = find(path);
+    return o && o->activeSelf();
+  }
+  // Its interactive component is switched on.
+  bool Enabled(const std::string& path) const {
+    auto* c = get<mw::BaseComponent>(path);
+    return c && c->isEnabled;
+  }
+
   // The loaded level as its own class.
   template <class L>
   L* levelAs() const {
