@@ -95,19 +95,50 @@ void LineRenderer::draw(RenderContext& ctx) {
   Affine2 toWorld = useWorldSpace ? Affine2{} : object().worldMatrix();
   Affine2 toScreen = ctx.worldToScreen();
   std::vector<Vec2> pts;
-  for (auto& p : points) pts.push_back(toWorld.apply(p));
-  if (loop) pts.push_back(pts.front());
-  float half = width * 0.5f;
+  for (auto& p : points) {
+    Vec2 w = toWorld.apply(p);
+    // Repeated points have no direction; they add nothing to the line.
+    if (pts.empty() || (w - pts.back()).length() > 1e-6f) pts.push_back(w);
+  }
+  if (loop && pts.size() > 2 && (pts.front() - pts.back()).length() <= 1e-6f) pts.pop_back();
+  const size_t n = pts.size();
+  if (n < 2) return;
+  const bool closed = loop && n > 2;
+  const float half = width * 0.5f;
+  auto dir = [&](size_t i) { return (pts[(i + 1) % n] - pts[i]).normalized(); };  // segment i to i + 1
+  auto normal = [](Vec2 d) { return Vec2{-d.y, d.x}; };
+  // One pair of edge points per point, joined by mitred corners, so the strip covers each pixel once and a
+  // see-through line shows no darker knots at its joints. A very sharp turn is cut at twice the half width.
+  std::vector<Vec2> left, right;
+  for (size_t i = 0; i < n; ++i) {
+    Vec2 p = pts[i];
+    bool first = i == 0 && !closed, last = i == n - 1 && !closed;
+    Vec2 in = first ? dir(0) : dir((i + n - 1) % n);
+    Vec2 out = last ? dir(n - 2) : dir(i);
+    // The open ends reach half the width past the last point, as square caps.
+    if (first) p = p - out * half;
+    if (last) p = p + in * half;
+    Vec2 m = normal(in) + normal(out);
+    float ml = m.length();
+    Vec2 offset = normal(out) * half;
+    if (ml > 1e-4f) {
+      m = m * (1 / ml);
+      float cosHalf = std::max(m.x * normal(out).x + m.y * normal(out).y, 0.5f);
+      offset = m * (half / cosHalf);
+    }
+    left.push_back(p + offset);
+    right.push_back(p - offset);
+  }
   std::vector<Vertex> verts;
   std::vector<int> idx;
-  for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    Vec2 d = (pts[i + 1] - pts[i]).normalized();
-    Vec2 n = {-d.y * half, d.x * half};
-    // Each segment is extended by half the width so joints close without gaps.
-    Vec2 a = pts[i] - d * half, b = pts[i + 1] + d * half;
-    int base = static_cast<int>(verts.size());
-    for (Vec2 p : {a + n, b + n, b - n, a - n}) verts.push_back({toScreen.apply(p), color, {0, 0}});
-    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  for (size_t i = 0; i < n; ++i) {
+    verts.push_back({toScreen.apply(left[i]), color, {0, 0}});
+    verts.push_back({toScreen.apply(right[i]), color, {0, 0}});
+  }
+  const size_t segments = closed ? n : n - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    int a = static_cast<int>(2 * i), b = static_cast<int>(2 * ((i + 1) % n));
+    idx.insert(idx.end(), {a, b, b + 1, a, b + 1, a + 1});
   }
   ctx.drawTriangles({}, verts, idx);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/app/script.h"
 #include "engine/hud/graphics.h"
 #include "engine/input/collider.h"
@@ -45,6 +48,30 @@ TEST_F(RenderInputTest, HeadlessFrameShowsSpriteHudAndBackground) {
   auto back = eng::readPng(file);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->pixel(440, 360), (eng::Rgba8{255, 0, 0, 255}));
+}
+
+// A see-through polyline (the reference wave of a monitor) is one even band: its joints are neither darker
+// than its segments (drawn twice) nor notched on their outer side.
+TEST_F(RenderInputTest, ASeeThroughLineKeepsOneShadeAcrossItsJoints) {
+  eng::Object* o = h.world().createObject("Zig");
+  o->setPosition({0, -2.5f, 0});
+  auto* line = o->addComponent<eng::LineRenderer>();
+  line->points = {{-3, 0}, {-1, 1}, {1, 0}, {3, 1}};
+  line->width = 0.3f;
+  line->color = eng::Color{1, 1, 1, 0.5f};
+  h.frames(1);
+  auto img = h.engine().renderer().readPixels();
+  ASSERT_TRUE(img);
+  // World (x, y) is pixel (640 + 100x, 360 - 100y).
+  auto at = [&](float x, float y) { return img->pixel(640 + static_cast<int>(std::lround(100 * x)), 360 - static_cast<int>(std::lround(100 * (y - 2.5f)))); };
+  const eng::Rgba8 mid = at(-2, 0.5f);
+  EXPECT_GT(mid.r, 100);
+  EXPECT_LT(mid.r, 160) << "half of white over black";
+  for (auto [x, y] : {std::pair{-1.0f, 1.0f}, {1.0f, 0.0f}, {-1.0f, 0.9f}, {1.0f, 0.1f}})
+    EXPECT_EQ(at(x, y).r, mid.r) << "at the joint (" << x << ", " << y << ")";
+  // Just outside the turn's outer corner the band still covers (a mitre, not two overlapping boxes).
+  EXPECT_EQ(at(-1, 1.14f).r, mid.r);
+  EXPECT_EQ(at(1, -0.14f).r, mid.r);
 }
 
 TEST_F(RenderInputTest, TouchGoesToTopmostLiveColliderAndUpToTheSameOne) {
