@@ -249,10 +249,10 @@ void MaskCamera::start() {
 void MaskCamera::Upload() {
   if (!mist_) return;
   if (firstFrame_) {
-    // A soft mist, a little thicker towards the bottom where the steam settles.
+    // A mist thick enough to hide the writing, a little thicker towards the bottom where the steam settles.
     for (int y = 0; y < mist_->height; ++y) {
       float t = static_cast<float>(y) / static_cast<float>(std::max(1, mist_->height - 1));
-      auto a = static_cast<std::uint8_t>(std::clamp(mistColor.a * (0.86f + 0.14f * t), 0.0f, 1.0f) * 255);
+      auto a = static_cast<std::uint8_t>(std::clamp(mistColor.a * (0.93f + 0.07f * t), 0.0f, 1.0f) * 255);
       std::uint8_t* row = mist_->row(y);
       for (int x = 0; x < mist_->width; ++x) {
         row[x * 4 + 0] = static_cast<std::uint8_t>(mistColor.r * 255);

@@ -173,7 +173,7 @@ class MaskCamera : public eng::Component {
   eng::Vec2 size{435, 633};
   // Radius of one wipe in texels.
   float eraserRadius = 46;
-  eng::Color mistColor{0.93f, 0.97f, 0.98f, 0.94f};
+  eng::Color mistColor{0.93f, 0.97f, 0.98f, 0.98f};
   bool isEnabled = false;
   bool dragging = false;
   int numHoles = 0;

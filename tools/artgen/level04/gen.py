@@ -105,14 +105,35 @@ def patient(s=1.0):
     b += line('M190 104 V170 M230 102 V170 M270 102 V170', C['blueS'], 4, 0.7)
     return g(b, f'scale({s})')
 
-def leg_picture(w, h):
-    """the patient's leg in its plaster cast, hip at the centre of the canvas, pointing right"""
+def leg_picture(w, h, length, thick, sw=4):
+    """the patient's leg in a plaster cast, hip at the centre of the canvas, pointing right: the pyjama thigh,
+    the bulky white cast from the knee to the heel with its bandage turns, the foot standing up in it and the
+    toes peeking out at the top. Drawn raised, as it hangs in a whole sling; the scene turns it down onto the
+    bed until it is lifted."""
     cx, cy = w / 2, h / 2
-    b = p(f'M{cx-20} {cy-22} L{cx+w*0.28} {cy-20} L{cx+w*0.28} {cy+20} L{cx-20} {cy+22} Z', C['blue'], 4)
-    b += p(f'M{cx+w*0.2} {cy-26} L{cx+w*0.44} {cy-24} Q{cx+w*0.49} {cy-30} {cx+w*0.49} {cy-54} L{cx+w*0.49} {cy+22} L{cx+w*0.2} {cy+24} Z', C['white'], 4)
-    b += line(f'M{cx+w*0.26} {cy-24} V{cy+22} M{cx+w*0.33} {cy-24} V{cy+22}', C['stoneShade'], 2, 0.7)
-    b += ell(cx + w * 0.47, cy - 58, 14, 10, C['skin2'], 3)
-    # drawn raised, as it hangs in a whole sling; the scene turns it down onto the bed until it is lifted
+    L, t = length, thick
+    T = t * 1.12                         # the plaster is thicker than the leg
+    knee, ankle, heel = cx + 0.45 * L, cx + 0.76 * L, cx + 0.96 * L
+    foot = 0.2 * L                       # how far the foot stands up above the shin
+    # the thigh in its pyjama leg, from under the sheet to the knee
+    b = p(f'M{cx-0.2*L} {cy-t} L{knee} {cy-t*0.94} L{knee} {cy+t*0.94} L{cx-0.2*L} {cy+t} Z', C['blue'], sw)
+    b += line(f'M{cx+0.14*L} {cy-t*0.92} Q{cx+0.18*L} {cy} {cx+0.14*L} {cy+t*0.92}', C['blueS'], sw * 0.8, 0.8)
+    # the cast: shin, instep and sole in one white shape
+    cast = (f'M{knee-0.05*L} {cy-T} L{ankle} {cy-T} Q{ankle+0.06*L} {cy-T} {ankle+0.08*L} {cy-T-foot} '
+            f'L{heel} {cy-T-foot*0.9} Q{heel+0.05*L} {cy-T*0.2} {heel+0.02*L} {cy+T*0.6} '
+            f'Q{heel} {cy+T} {heel-0.07*L} {cy+T} L{knee-0.05*L} {cy+T} Q{knee-0.1*L} {cy} {knee-0.05*L} {cy-T} Z')
+    b += p(cast, C['white'], sw)
+    # the shade along the underside, then the bandage turns round the shin
+    b += p(f'M{knee} {cy+T*0.5} L{heel-0.05*L} {cy+T*0.5} Q{heel} {cy+T*0.6} {heel-0.03*L} {cy+T*0.92} '
+           f'L{knee} {cy+T*0.92} Z', C['cloudShade'], 0, 0.8)
+    for k in range(3):
+        x0 = knee + (0.06 + 0.075 * k) * L
+        b += line(f'M{x0} {cy-T*0.9} Q{x0+0.05*L} {cy} {x0+0.01*L} {cy+T*0.9}', C['stoneShade'], sw * 0.7, 0.8)
+    # the toes, five round tips over the top of the foot, the big one first
+    tx0, tx1, ty = ankle + 0.1 * L, heel - 0.005 * L, cy - T - foot * 0.95
+    for k in range(5):
+        r = t * (0.44 - 0.05 * k)
+        b += circ(tx0 + (tx1 - tx0) * k / 4, ty - r * 0.3 + k * t * 0.04, r, C['skin2'], sw * 0.7)
     return f'  <g transform="rotate(-16 {cx} {cy})">\n{b}  </g>\n'
 
 
@@ -204,7 +225,7 @@ svg('WardRoomView/Nurse1', 130, 160, g(nurse_sitting() + nurse_face(1), 'scale(0
 svg('WardRoomView/Nurse2', 100, 210, g(nurse_standing(), 'scale(0.5)'), comment='the nurse at the bed side after the alarm')
 svg('WardRoomView/ClosedDoor', 160, 400, door(8, 8, 144, 384), comment='the ward door, shut')
 svg('WardRoomView/OpenedDoor', 210, 400, door(8, 8, 144, 384, True), comment='the ward door, open to the corridor')
-svg('WardRoomView/Leg', 260, 160, leg_picture(260, 160), comment='the patient leg, turning about its hip at the canvas centre')
+svg('WardRoomView/Leg', 260, 200, leg_picture(260, 200, 110, 15, 4), comment='the patient leg in plaster, turning about its hip at the canvas centre')
 svg('WardRoomView/RopeBroken', 40, 120, line('M20 6 Q12 40 24 70 Q30 90 20 112', INK, 9) + line('M20 6 Q12 40 24 70 Q30 90 20 112', C['woodLight'], 5), comment='the snapped sling rope hanging from the stand')
 svg('WardRoomView/RopeBrokenTop', 40, 40, line('M20 4 Q26 20 16 34', INK, 9) + line('M20 4 Q26 20 16 34', C['woodLight'], 5), comment='the snapped end left on the cross bar')
 svg('WardRoomView/Rope', 40, 160, line('M20 4 V150', INK, 9) + line('M20 4 V150', C['woodLight'], 5) + p('M6 140 Q20 160 34 140', 'none', 4), comment='the new rope holding the leg, drawn from the top (pivot at its top)')
@@ -220,8 +241,12 @@ svg('WardRoomView/Monitor', 150, 250, line('M75 110 V240', C['steelShade'], 10) 
 print('ward done')
 
 # ================================================================= BedsView (3): the bed close
-# layout: pillow and head at the left (x -4), the leg to the sling stand at x 2.6, the monitor at x 3.9 y 1.4
+# layout: pillow and head at the left (x -4), the leg to the sling stand at x 4, the monitor on its pole at
+# x 0.9, y 1.85, over the middle of the bed
 bg = room(floor_y=760, window=None)
+mx, my = px(0.9, 1.85)
+bg += line(f'M{mx} {my+110} V800', C['steelShade'], 16) + line(f'M{mx} {my+110} V800', INK, 3, 0.5)   # monitor pole
+bg += p(f'M{mx-60} 800 H{mx+60}', 'none', 8)
 bg += rect(140, 380, 40, 420, C['steel'], 4, 10)                                   # head board
 bg += rect(160, 470, 1000, 150, C['white'], 4, 30)                                # mattress
 bg += rect(160, 600, 1000, 60, C['steel'], 4, 8)
@@ -233,9 +258,8 @@ bg += line('M600 470 Q700 500 820 470', C['blueS'], 3, 0.7)
 # the sling stand: pole at x 1080, cross bar to the left at y 110
 bg += line('M1180 800 V110 H960', C['steelShade'], 18) + line('M1180 800 V110 H960', INK, 3, 0.5)
 bg += shadow(700, 830, 520, 22)
-bg += rect(1230, 640, 150, 120, C['woodLight'], 4, 8) + rect(1242, 652, 126, 40, C['wood'], 3, 4)   # night stand
-svg('BedsView/Background', 1400, 900, bg, comment='the bed close: the patient, the sling stand at the bed foot, the night stand')
-svg('BedsView/Leg', 640, 260, g(leg_picture(260, 160), 'scale(2.4615 1.625)'), comment='the leg in plaster, hip at the canvas centre')
+svg('BedsView/Background', 1400, 900, bg, comment='the bed close: the patient, the sling stand at the bed foot, the monitor pole')
+svg('BedsView/Leg', 640, 400, leg_picture(640, 400, 285, 34, 5), comment='the leg in plaster, hip at the canvas centre')
 svg('BedsView/RopeBroken', 60, 240, line('M30 8 Q14 80 38 140 Q52 180 30 230', INK, 14) + line('M30 8 Q14 80 38 140 Q52 180 30 230', C['woodLight'], 8), comment='the snapped sling rope')
 svg('BedsView/RopeBrokenTop', 60, 80, line('M30 6 Q44 40 22 72', INK, 14) + line('M30 6 Q44 40 22 72', C['woodLight'], 8), comment='the snapped end on the cross bar')
 svg('BedsView/RopeUsed', 60, 300, line('M30 6 V270', INK, 14) + line('M30 6 V270', C['woodLight'], 8) + p('M8 262 Q30 296 52 262', 'none', 6), comment='the new rope tied to the cross bar (pivot at its top)')
@@ -357,7 +381,7 @@ bg += shadow(700, 560, 300, 24)
 bg += circ(700, 360, 250, C['soilShade'], 0, 0.0)
 svg('CoconutView/Background', 1400, 900, bg, comment='the top of the night stand')
 svg('CoconutView/CoconutBack', 460, 300, ell(230, 90, 200, 60, C['woodDark'], 5) + ell(230, 96, 176, 46, C['sand'], 3), comment='the opened coconut, its inside seen from above')
-svg('CoconutView/Liquid', 380, 300, ell(190, 40, 176, 36, C['foam'], 3) + rect(14, 40, 352, 250, C['foam'], 0) + ell(150, 34, 60, 10, C['white'], 0, 0.8), comment='the coconut milk (its surface at the top, hidden below by the shell)')
+svg('CoconutView/Liquid', 380, 300, p('M14 40 H366 Q360 190 260 262 Q190 296 120 262 Q20 190 14 40 Z', C['foam'], 0) + ell(190, 40, 176, 36, C['foam'], 3) + ell(150, 34, 60, 10, C['white'], 0, 0.8), comment='the coconut milk (its surface at the top, hidden below by the shell)')
 svg('CoconutView/CoconutFront', 460, 420, p('M30 90 Q230 160 430 90 Q450 300 300 380 Q230 410 160 380 Q10 300 30 90 Z', C['soil'], 5) + p('M300 120 Q430 120 400 260 Q360 350 250 380 Q380 260 300 120 Z', C['soilShade'], 0) + line('M90 160 Q110 260 170 330 M370 150 Q360 250 320 320', C['soilShade'], 4), comment='the coconut shell in front of its milk')
 svg('CoconutView/SyringeBarrel', 200, 520, rect(60, 120, 80, 380, C['white'], 5, 8) + line('M60 200 H90 M60 260 H90 M60 320 H90 M60 380 H90', INK, 3, 0.6) + line('M100 500 V515', C['steelShade'], 8) + rect(40, 110, 120, 20, C['steel'], 4, 4), comment='the syringe barrel standing in the milk')
 svg('CoconutView/SyringePlunger', 140, 420, rim('M60 20 H80 V400 H60 Z M20 10 H120 V34 H20 Z', 16) + rect(60, 20, 20, 380, C['steel'], 4, 4) + rect(20, 10, 100, 24, C['steelShade'], 5, 8) + rect(50, 380, 40, 30, C['iron'], 4, 4), comment='the plunger (pull it up)')
@@ -367,7 +391,7 @@ print('coconut done')
 # ================================================================= MirrorView (8): the misted mirror over the sink
 bg = room(floor_y=820)
 bg += rect(330, 20, 740, 6, C['white'], 0)
-bg += rect(455, 100, 490, 680, C['steel'], 6, 30) + rect(1120, 580, 200, 200, C['cloudShade'], 0)
+bg += rect(455, 100, 490, 680, C['steel'], 6, 30)
 bg += rect(482, 128, 436, 634, C['skyHorizon'], 4, 14)
 bg += p('M520 180 L620 140 M540 280 L760 150 M700 740 L900 560', 'none', 0) + line('M520 200 L620 150 M540 300 L780 160', C['white'], 10, 0.6)
 bg += p('M330 790 H1070 Q1050 880 700 890 Q350 880 330 790 Z', C['white'], 5)
@@ -379,7 +403,7 @@ def code_writing():
     for i, ch in enumerate(CODE):
         tr = f'translate({40 + i * 95} 130) scale({s})'
         b += f'  <path d="{DIGITS[ch]}" fill="none" stroke="{C["red"]}" stroke-width="{7/s*1.6}" stroke-linecap="round" stroke-linejoin="round" transform="{tr}" opacity="0.85"/>\n'
-    b += p('M150 40 Q210 10 270 40 Q330 10 290 80 L210 120 L130 80 Q90 10 150 40 Z', C['red'], 0, 0.6)
+    b += p('M217 58 C217 28 180 16 158 34 C132 56 150 92 217 122 C284 92 302 56 276 34 C254 16 217 28 217 58 Z', C['red'], 0, 0.6)
     return b
 svg('MirrorView/Writing', 435, 330, code_writing(), comment=f'the exit code {CODE} written on the glass under a heart, in lipstick')
 svg('MirrorView/Brush', 126, 126, rim(cloth) + p(cloth, C['blueS'], 5) + line('M30 50 L98 46 M28 70 L100 68', C['white'], 4, 0.7), comment='the soaked cloth under the finger while wiping')
