@@ -12,6 +12,7 @@
 #include "game/levels/level10/register_level10.h"
 #include "game/levels/level11/register_level11.h"
 #include "game/levels/level12/register_level12.h"
+#include "game/levels/level13/register_level13.h"
 
 namespace mw {
 
@@ -29,6 +30,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel10Classes(registry);
   RegisterLevel11Classes(registry);
   RegisterLevel12Classes(registry);
+  RegisterLevel13Classes(registry);
 }
 
 }  // namespace mw
