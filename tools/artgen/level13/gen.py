@@ -305,7 +305,6 @@ def write_all():
     # ---------------- the set (0)
     bg = sky_and_jungle(470)
     bg += palm(90, 640, 430, 40) + palm(1330, 650, 420, -50)
-    bg += p('M0 470 Q200 440 420 470 L420 520 H0 Z', C['leafDark'], 0, 0.6)
     bg += ell(700, 800, 330, 50, C['sandShade'], 0, 0.4)
     # film lights on stands
     for x in (520, 1010):
@@ -458,7 +457,9 @@ def write_all():
     slate += line('M150 190 V260', C['woodDark'], 12)
     svg('CameraView/Slate', 300, 270, slate, comment="the clapperboard on its stick, where the code is chalked")
     svg('CameraView/CodeSharp', 240, 90, digits(CODE, 10, 15, 1.0, C['white'], 9), comment='the trailer code chalked on the slate, in focus')
-    blur = ''.join(ell(40 + i * 52, 45, 30, 34, C['white'], 0, 0.35) for i in range(4))
+    # opaque smudges on the slate's black, so the digits cannot be made out until the focus is on them
+    blur = rect(0, 0, 240, 90, INK, 0, 12) + ''.join(ell(44 + i * 50, 45, 30, 36, '#8C8790', 0, 0.9) for i in range(4))
+    blur += ell(120, 45, 110, 30, '#6E6972', 0, 0.6)
     svg('CameraView/CodeBlur', 240, 90, blur, comment='the chalked code out of focus: white smudges')
     woman = actress()
     svg('CameraView/Woman', 300, 620, woman + g(expression(True), 'translate(100 70)'), comment='the actress in front of the camera, in focus')

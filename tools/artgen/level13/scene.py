@@ -116,10 +116,11 @@ def movie_set():
         {'rotate': 'ActressHand', 'to': -20, 'duration': 1, 'ease': 'InOutSine', 'loops': -1, 'loopType': 'Yoyo'}]}
     trailer_open = {'comment': 'the keypad took the code: the trailer door swings open',
                     'on': {'puzzle': 4}, 'together': True, 'do': [
-        {'enableView': 2}, {'enableView': 3}, {'disableView': 1}, {'disable': ['TrailerLockDoor', 'CameraDoor']},
+        {'disableView': 1}, {'disable': ['TrailerLockDoor', 'CameraDoor']},
         {'hide': 'CameraRim'}, {'openView': 0, 'delay': 1},
         {'sound': 'metalDoorOpen2', 'delay': 1.3}, {'fade': 'OpenedDoor', 'alpha': 1, 'duration': 0.3, 'delay': 1.3},
-        {'enable': 'TrailerDoor', 'delay': 1.3}]}
+        {'comment': 'the trailer can be entered (and hinted at) once its door stands open', 'enableView': 2, 'delay': 1.3},
+        {'enableView': 3, 'delay': 1.3}, {'enable': 'TrailerDoor', 'delay': 1.3}]}
     coconut = {'comment': 'the coconut in the megaphone: the director shouts it out and it knocks the dynamite down',
                'on': 'LEVEL13_COCONUT_USED', 'together': True, 'do': [
         {'cutScene': 5, 'view': 0, 'delay': 1},
