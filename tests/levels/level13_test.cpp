@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
+#include "engine/scene/object.h"
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level13/camera_view.h"
@@ -208,6 +210,7 @@ TEST_F(Level13Test, ADropHalfwayLandsOnTheEvenTile) {
 }
 
 TEST_F(Level13Test, TheBigBlockInTheCornerCompletesOnceAndUnlocksTheBox) {
+  level()->EnableView(Level13::TRAILER_VIEW, true);  // as the keypad left it
   Enter(Level13::WOODEN_BLOCK_VIEW);
   mw::WoodenBlockView* b = board();
   EXPECT_FALSE(b->isComplete) << "the start layout does not count";

@@ -1,6 +1,7 @@
 // The film set's rooms and close-ups. Their story is declared in the scene; the plane's close-up alone has
 // code, to hand the lit torch to the bar.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "engine/scene/weak.h"
@@ -30,6 +31,10 @@ class CrashedPlaneView : public View {
 
   static void describe(eng::Fields& f);
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {LIGHT_TORCH};
+    return kMessages;
+  }
 };
 
 }  // namespace mw

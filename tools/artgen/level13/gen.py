@@ -295,7 +295,7 @@ def digits(text, x, y, s, col, sw=7):
 
 def write_all():
     # ---------------- items
-    svg('Dynamite13', 100, 150, rim('M30 20 H70 V140 H30 Z', 14) + dynamite(), comment='a stick of dynamite')
+    svg('Dynamite13', 100, 150, dynamite(), comment='a stick of dynamite')
     svg('Wick13', 140, 110, wick(), comment='a coil of fuse wick')
     svg('Coconut13', 100, 100, coconut(), comment='a coconut')
     svg('Torch13', 100, 170, torch(False), comment='an unlit torch')

@@ -256,7 +256,8 @@ def trailer_lock():
                           {'class': 'KeypadNumber', 'type': KEY_TYPES[lab], 'downState': './Down'}],
                           [o('Down', (0, 0), 4, [spr(f'{v}/Key{lab}Down')], active=False)]))
     comp = {'class': 'TrailerLockView', 'id': 4, 'parentId': 0, 'code': CODE, 'skipAfter': 'LEVEL13_CAMERA_HINT_SEEN',
-            'keys': names, 'objects': names}
+            'keys': names, 'objects': names,
+            'reactions': [{'on': {'puzzle': 4}, 'do': [{'sound': 'unlockDoor', 'volume': 0.6}]}]}
     return o(v, (VIEW_X, 0), None, [comp], objs)
 
 
