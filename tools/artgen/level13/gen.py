@@ -362,7 +362,6 @@ def write_all():
 
     # ---------------- the plane (8)
     bg = sky_and_jungle(560) + palm(1280, 760, 520, -40, 1.2) + palm(100, 700, 460, 40, 1.1)
-    bg += p('M300 700 Q500 640 700 690 Q900 650 1100 700 V760 H300 Z', C['leafDark'], 0, 0.5)
     svg('CrashedPlaneView/Background', 1400, 900, bg, SKY, comment='the crashed plane in the jungle')
     svg('CrashedPlaneView/FireRim', 170, 160, rim('M70 145 Q5 100 40 50 Q50 80 65 70 Q60 25 90 8 Q90 50 110 60 Q120 40 115 25 Q165 70 120 145 Z', 16), comment='warm edge: the fire lights a torch')
 

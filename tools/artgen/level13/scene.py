@@ -165,7 +165,7 @@ def camera_view():
     buttons = [('MoveLeft', 'moveLeft', 'ButtonLeft', -3.0), ('Focus', 'focus', 'ButtonFocus', 0), ('MoveRight', 'moveRight', 'ButtonRight', 3.0)]
     objs = [
         o('Monkey', (-4.4, 2.38), None, [], [
-            o('Backdrop', (1.8, -1.33), 2, [spr(f'{v}/Backdrop')], scale=[1.25, 1.1]),
+            o('Backdrop', (1.8, -1.58), 2, [spr(f'{v}/Backdrop')], scale=[1.25, 1.16]),
             o('Slate', (-0.6, -1.8), 3, [spr(f'{v}/Slate')]),
             o('CodeSharp', (-0.6, -1.6), 4, [spr(f'{v}/CodeSharp', 0.2)]),
             o('CodeBlur', (-0.6, -1.6), 5, [spr(f'{v}/CodeBlur')])], comment='the backdrop layer, panned slower'),
