@@ -13,6 +13,7 @@
 #include "game/levels/level11/register_level11.h"
 #include "game/levels/level12/register_level12.h"
 #include "game/levels/level13/register_level13.h"
+#include "game/levels/level14/register_level14.h"
 
 namespace mw {
 
@@ -31,6 +32,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel11Classes(registry);
   RegisterLevel12Classes(registry);
   RegisterLevel13Classes(registry);
+  RegisterLevel14Classes(registry);
 }
 
 }  // namespace mw

@@ -33,7 +33,7 @@ TEST_P(Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
 
 // Each level adds itself here as it is built.
 INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13),
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14),
                                             ::testing::Values(kWide, kTablet)),
                          [](const auto& info) {
                            return "Level" + std::to_string(std::get<0>(info.param)) +
