@@ -3,6 +3,7 @@
 // can say is declared there; the code below keeps the switches, the winch, the rocks and the mirrored
 // lever handles.
 #pragma once
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -165,6 +166,10 @@ class BigMonkeyView : public View {
   void HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) override;
   // "OfferMap": the map piece can be taken once the car has stopped, unless it is on the map already.
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {OFFER_MAP};
+    return kMessages;
+  }
 };
 
 }  // namespace mw
