@@ -52,28 +52,13 @@ constexpr int LIGHTS_VIEW = 4;
 struct Level14Test : mwtest::LevelFixture {
   Level14Test() : LevelFixture({"Click", "UIClick", "Electricity1"}) {}
   void SetUp() override { ASSERT_TRUE(LoadLevel(14)); }
-  bool Shown(const std::string& path) const {
-    eng::Object* o = find(path);
-    return o && o->activeSelf();
-  }
-  bool Enabled(const std::string& path) const {
-    auto* c = get<mw::BaseComponent>(path);
-    return c && c->isEnabled && !c->object().isDestroyPending();
-  }
-  void Use(const std::string& item, const std::string& target, float settle = 1.2f) {
-    if (!inv()->GetItemOfType(item)) give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(settle);
-  }
   mw::LeversView* levers() const { return view<mw::LeversView>(Level14::LEVERS_VIEW); }
   mw::LightsLockView* lock() const { return view<mw::LightsLockView>(Level14::LIGHTS_LOCK_VIEW); }
   mw::RocksView* rocks() const { return view<mw::RocksView>(ROCKS_VIEW); }
   mw::LightsView* lights() const { return view<mw::LightsView>(LIGHTS_VIEW); }
   void Power() {
     Enter(LIGHTS_VIEW);
-    Use("Accumulator14", "Level14/LightsView/AccumulatorTarget");
+    UseItem("Accumulator14", "Level14/LightsView/AccumulatorTarget", 1.2f);
   }
   void Lever(int i) {
     ASSERT_TRUE(tap("Level14/LeversView/Lever" + std::to_string(i)));
@@ -215,7 +200,7 @@ TEST_F(Level14Test, TheColouredLightsWaitForTheAccumulatorAndTheCablesSparkUntil
   ASSERT_TRUE(tap("Level14/LightsView/Panel/Switch0"));
   h.seconds(0.4f);
   EXPECT_FALSE(Shown("Level14/CaveView/YellowLight")) << "no power, no light";
-  Use("Accumulator14", "Level14/LightsView/AccumulatorTarget");
+  UseItem("Accumulator14", "Level14/LightsView/AccumulatorTarget", 1.2f);
   EXPECT_TRUE(Shown("Level14/CaveView/YellowLight")) << "the chosen colour lights up with the power";
   sparks = playsOf("Electricity1");
   h.seconds(3);
@@ -232,13 +217,13 @@ TEST_F(Level14Test, TheRingTakesTheHookThenTheBananasOnlyWhilePulledIn) {
   EXPECT_FALSE(Enabled("Level14/RocksView/HookTarget")) << "the ring is out of reach";
   EXPECT_GT(find("Level14/RocksView/Winch/Ring")->localPosition().x, 1.5f);
   Crank(0);
-  Use("Hook14", "Level14/RocksView/HookTarget");
+  UseItem("Hook14", "Level14/RocksView/HookTarget", 1.2f);
   EXPECT_TRUE(rocks()->hookUsed);
   EXPECT_TRUE(Enabled("Level14/RocksView/BananasTarget"));
   Crank(0.5f);
   EXPECT_FALSE(Enabled("Level14/RocksView/BananasTarget"));
   Crank(0);
-  Use("Bananas14", "Level14/RocksView/BananasTarget");
+  UseItem("Bananas14", "Level14/RocksView/BananasTarget", 1.2f);
   EXPECT_TRUE(get<mw::Rotator>("Level14/RocksView/Crank")->hintEnabled) << "the crank leads on now";
   Crank(1);
   h.seconds(1);
