@@ -14,6 +14,7 @@
 #include "game/levels/level12/register_level12.h"
 #include "game/levels/level13/register_level13.h"
 #include "game/levels/level14/register_level14.h"
+#include "game/levels/outro/register_outro.h"
 
 namespace mw {
 
@@ -33,6 +34,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel12Classes(registry);
   RegisterLevel13Classes(registry);
   RegisterLevel14Classes(registry);
+  RegisterOutroClasses(registry);
 }
 
 }  // namespace mw

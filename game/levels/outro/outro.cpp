@@ -1,0 +1,128 @@
+#include "game/levels/outro/outro.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/hud/graphics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/ease.h"
+#include "game/app/camera_manager.h"
+#include "game/app/main_root.h"
+#include "game/app/scale_manager.h"
+#include "game/audio/sounds.h"
+#include "game/scene/utils.h"
+#include "game/text/language.h"
+
+namespace mw {
+
+void Outro::describe(eng::Fields& f) {
+  Level::describe(f);
+  f.field("bars", &Outro::bars)
+      .field("bubble", &Outro::bubble)
+      .field("heroText", &Outro::heroText)
+      .field("block", &Outro::block)
+      .field("hud", &Outro::hud);
+}
+
+bool Outro::onMessage(std::string_view message) {
+  if (message == "Tapped") {
+    Tapped();
+    return true;
+  }
+  return false;
+}
+
+void Outro::onEnable() {
+  Level::onEnable();
+  ShowHud(true);
+}
+
+void Outro::onDisable() {
+  Level::onDisable();
+  ShowHud(false);
+}
+
+void Outro::ShowHud(bool shown) {
+  if (shown && !hud_ && hud) hud_ = eng::Weak<eng::Object>(hud);
+  if (hud_) hud_->setActive(shown);
+}
+
+void Outro::InitLevel() {
+  Level::InitLevel();
+  levelId = 16;
+  ShowHud(true);
+  if (bubble) {
+    bubbleScale = bubble->localScale().x;
+    bubble->setLocalScale({0, 0, 0});
+  }
+  if (heroText) heroText->text = Language::GetText("heroOutro");
+  Utils::Show(block, false);
+  if (ScaleManager::screenType == ScaleManager::RatioType::Narrow) {
+    Utils::Show(bars, true);
+    Utils::SetLocalXY(bubble, {159, 42});
+  }
+  auto& s = world().scheduler();
+  s.invoke(this, "ShakeDuvadu", SHAKE_TIME, [this] { ShakeDuvadu(); });
+  s.invoke(this, "ZoomInBalloon", ZOOM_TIME, [this] { ZoomInBalloon(); });
+  s.invoke(this, "SwitchScene", FADE_OUT_TIME, [this] { SwitchScene(); });
+  s.invoke(this, "AddWindSound", WIND_TIME, [this] { AddWindSound(); });
+  s.invoke(this, "ShowBalloon", SKY_TIME, [this] { ShowBalloon(); });
+  s.invoke(this, "ShowNextStep", DIALOGUE_TIME, [this] { ShowNextStep(); });
+}
+
+// The earthquake, its dust and smoke, and the island sliding away are the scene's steps on this cue.
+void Outro::ShakeDuvadu() { Cue(ISLAND_SHAKES); }
+
+void Outro::ZoomInBalloon() { CameraManager::SetOutroState(true); }
+
+void Outro::SwitchScene() {
+  if (Main::instance) Main::instance->BeginFade(1);
+}
+
+void Outro::AddWindSound() { Cue(WIND_RISES); }
+
+void Outro::ShowBalloon() {
+  // Behind the black: the scene swaps its pictures on the cue, the camera cuts to the sky's framing.
+  Cue(BALLOON_IN_SKY);
+  CameraManager::SetOutroState(false);
+  if (Main::instance) Main::instance->BeginFade(-1);
+}
+
+void Outro::ShowNextStep() {
+  const int old = step;
+  ++step;
+  if (old == LINES - 1) {
+    if (completed_) return;
+    completed_ = true;
+    eng::log("OutroComplete");
+    if (Main::instance) Main::instance->OutroComplete();
+    return;
+  }
+  world().scheduler().invoke(this, "ShowBubble", 0.5f, [this] { ShowBubble(); });
+}
+
+void Outro::ShowBubble() {
+  Sounds::Play("bubble", 1, true);
+  busy = true;
+  if (bubble) {
+    bubble->setActive(true);
+    bubble->setLocalScale({0.01f, 0.01f, 0.01f});
+    Utils::ScaleTo(bubble, {bubbleScale, bubbleScale, bubbleScale}, 0.8f, eng::Ease::OutElastic).onComplete([this] {
+      busy = false;
+    });
+  } else {
+    busy = false;
+  }
+  if (heroText) heroText->text = Language::GetText("outro" + std::to_string(step + 1));
+  Utils::Show(block, true);
+}
+
+void Outro::Tapped() {
+  if (busy || completed_) return;
+  Utils::Show(block, false);
+  Utils::Show(bubble, false);
+  ShowNextStep();
+}
+
+}  // namespace mw

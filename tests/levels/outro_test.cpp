@@ -1,0 +1,168 @@
+// The closing cut scene: its timeline on its own scene (the quake, the island sliding away, the swap to
+// the sky picture, the two lines each waiting for a tap), the narrow screens' layout, and the built game
+// played from the finished game's save through the outro to the start screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/hud/graphics.h"
+#include "engine/render/sprite.h"
+#include "game/levels/outro/outro.h"
+#include "game/progress/model.h"
+#include "game/progress/save_load.h"
+#include "tests/levels/level01_fixture.h"
+#include "tests/levels/level_fixture.h"
+
+namespace {
+
+class OutroWorld {
+ public:
+  explicit OutroWorld(int width = 640, int height = 360)
+      : h_(eng::HarnessOptions{width, height, 5, {}, {MIRTHWOOD_TEST_DATA}}) {
+    mw::EventManager::Clear();
+    mw::SaveLoad::SetDirectory(h_.dataDir());
+    mw::ScaleManager::Init(width, height);
+    mw::CameraManager::Init(nullptr);
+    mw::RegisterGameClasses(h_.engine().registry());
+    mw::Language::SetSystemLanguage("English");
+    mw::Language::LoadLanguage();
+    eng::Json doc = mwtest::ReadSceneJson("Level16");
+    doc["objects"].push_back({{"name", "Camera"},
+                              {"position", {0, 0, -100}},
+                              {"components", {{{"class", "Camera"}, {"orthographicSize", 5}}}}});
+    eng::ValidationReport report("Level16 fixture");
+    auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level16", doc, report);
+    loaded = scene != nullptr;
+    EXPECT_TRUE(loaded) << report.joined();
+    if (!loaded) return;
+    h_.world().installScene(std::move(scene));
+    sounds_ = h_.world().createObject("Sounds")->addComponent<mw::Sounds>();
+    sounds_->Init();
+    h_.frames(1);
+  }
+  ~OutroWorld() { mw::EventManager::Clear(); }
+
+  eng::Harness& h() { return h_; }
+  mw::Outro* outro() { return h_.world().find("Outro")->getComponent<mw::Outro>(); }
+  bool active(const std::string& path) {
+    eng::Object* o = h_.world().find(path);
+    return o && o->activeInHierarchy();
+  }
+  eng::Vec3 local(const std::string& path) { return h_.world().find(path)->localPosition(); }
+  void wait(float s) { h_.seconds(s); }
+  bool tap() { return h_.tapObject("OutroHUD/Block"); }
+  std::string line() { return h_.world().find("OutroHUD/Bubble/Text")->getComponent<eng::HudText>()->text; }
+  // The volumes the effect has been played at so far.
+  std::vector<float> plays(const std::string& id) {
+    std::vector<float> v;
+    for (auto& c : sounds_->efxSources)
+      if (c.clip() && c.clip()->name() == id) v.push_back(c.volume());
+    return v;
+  }
+  bool loaded = false;
+
+ private:
+  eng::Harness h_;
+  mw::Sounds* sounds_ = nullptr;
+};
+
+TEST(Outro, TheIslandShakesAndSlidesAwayThenTheSkyPictureTakesOver) {
+  OutroWorld w;
+  ASSERT_TRUE(w.loaded);
+  EXPECT_EQ(w.outro()->levelId, 16);
+  auto* smoke = w.h().world().find("Outro/World/Duvadu/Smoke")->getComponent<eng::ParticleEmitter>();
+  w.wait(1.4f);
+  EXPECT_TRUE(w.plays("earthquake").empty());
+  w.wait(0.2f);
+  ASSERT_EQ(w.plays("earthquake").size(), 1u) << "the quake at 1.5 s";
+  EXPECT_NEAR(w.plays("earthquake")[0], 0.3f, 0.01f);
+  EXPECT_FALSE(smoke->playing);
+  w.wait(0.3f);
+  EXPECT_TRUE(smoke->playing) << "the crater smokes from 1.8 s";
+  w.wait(2.5f);  // 4.4 s: the island still in place
+  EXPECT_FLOAT_EQ(w.local("Outro/World/Duvadu").x, 0);
+  w.wait(3.5f);
+  const float halfway = w.local("Outro/World/Duvadu").x;
+  EXPECT_LT(halfway, -1);
+  EXPECT_GT(halfway, -21.16f);
+  w.wait(3.1f);  // 11.0 s
+  EXPECT_TRUE(w.active("Outro/World"));
+  EXPECT_FALSE(w.active("Outro/BalloonView"));
+  w.wait(0.3f);
+  EXPECT_FALSE(w.active("Outro/World"));
+  EXPECT_FALSE(w.active("Outro/Water"));
+  EXPECT_FALSE(w.active("Outro/Balloon"));
+  EXPECT_TRUE(w.active("Outro/BalloonView"));
+  EXPECT_FALSE(w.active("OutroHUD/Bubble")) << "no line before 12.7 s and half a second more";
+}
+
+TEST(Outro, EachOfTheTwoLinesWaitsForATapAndTheThirdStepEndsTheScene) {
+  OutroWorld w;
+  ASSERT_TRUE(w.loaded);
+  w.wait(12.7f);
+  EXPECT_FALSE(w.active("OutroHUD/Block"));
+  EXPECT_FALSE(w.tap()) << "nothing to tap before the first line";
+  w.wait(0.6f);
+  ASSERT_TRUE(w.active("OutroHUD/Bubble"));
+  EXPECT_EQ(w.line(), mw::Language::GetText("outro1"));
+  EXPECT_TRUE(w.outro()->busy);
+  ASSERT_TRUE(w.tap());
+  EXPECT_TRUE(w.active("OutroHUD/Bubble")) << "a tap while the bubble grows does nothing";
+  w.wait(0.8f);
+  EXPECT_FALSE(w.outro()->busy);
+  EXPECT_NEAR(w.h().world().find("OutroHUD/Bubble")->localScale().x, 0.7616f, 1e-3f) << "grown to the scene's scale";
+  w.wait(5);
+  EXPECT_EQ(w.outro()->step, 0) << "the line stays until it is tapped";
+  ASSERT_TRUE(w.tap());
+  EXPECT_FALSE(w.active("OutroHUD/Bubble"));
+  w.wait(0.6f);
+  EXPECT_EQ(w.line(), mw::Language::GetText("outro2"));
+  w.wait(0.8f);
+  EXPECT_FALSE(w.h().logged("OutroComplete"));
+  ASSERT_TRUE(w.tap());
+  EXPECT_TRUE(w.h().logged("OutroComplete"));
+  EXPECT_FALSE(w.active("OutroHUD/Bubble"));
+  w.wait(2);
+  EXPECT_FALSE(w.active("OutroHUD/Bubble")) << "exactly two lines";
+  EXPECT_EQ(w.outro()->step, 2);
+}
+
+TEST(Outro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubble) {
+  OutroWorld narrow(640, 480);
+  ASSERT_TRUE(narrow.loaded);
+  EXPECT_TRUE(narrow.active("Outro/Bars"));
+  EXPECT_FLOAT_EQ(narrow.local("OutroHUD/Bubble").x, 159);
+  EXPECT_FLOAT_EQ(narrow.local("OutroHUD/Bubble").y, 42);
+  OutroWorld hd;
+  ASSERT_TRUE(hd.loaded);
+  EXPECT_FALSE(hd.active("Outro/Bars"));
+  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").x, -28);
+  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").y, 54);
+}
+
+// The game with the last level finished (every piece found), started in the outro as the last level's exit
+// leaves it, played through to the start screen; the save still holds the finished game.
+class OutroWalkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OutroWalkthrough, PlaysToTheStartScreenAndKeepsTheFinishedGame) {
+  mwtest::TempDir data;
+  mw::GameData finished;
+  finished.lastCompleteLevel = 15;
+  finished.unlockedPieces.fill(true);
+  {
+    const auto bytes = mw::SerializeGameData(finished);
+    std::ofstream out(data.path() / ("mirthwood" + mw::SaveLoad::saveVersion + ".dat"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  mwtest::GameRun run = mwtest::RunGame(data.path(), std::string("--size ") + GetParam() + " --level 16 --script '" +
+                                                         mwtest::LevelScript("outro.script") + "'");
+  ASSERT_EQ(run.code, 0) << run.tail();
+  ASSERT_TRUE(run.saved);
+  EXPECT_EQ(run.saved->lastCompleteLevel, 15);
+  EXPECT_EQ(run.saved->unlockedPieces, finished.unlockedPieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OutroWalkthrough, ::testing::Values(mwtest::kWide, mwtest::kTablet),
+                         [](const auto& info) { return mwtest::ShapeName(info.param); });
+
+}  // namespace
