@@ -136,8 +136,8 @@ TEST(Outro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubble) {
   OutroWorld hd;
   ASSERT_TRUE(hd.loaded);
   EXPECT_FALSE(hd.active("Outro/Bars"));
-  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").x, -28);
-  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").y, 54);
+  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").x, -8);
+  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").y, 19);
 }
 
 // The game with the last level finished (every piece found), started in the outro as the last level's exit

@@ -118,7 +118,7 @@ def high_sky():
 
 
 def flying_balloon():
-    w, h = 360, 640   # centre at world (-0.9, 0.2); the hero's head at about (+0.4, -1.3) from it
+    w, h = 360, 640   # centre at world (-0.9, 0); the hero's head at about (+0.4, -1.3) from it
     b = ''
     env = 'M180 20 C300 20 335 150 300 250 Q270 320 230 370 L130 370 Q90 320 60 250 C25 150 60 20 180 20 Z'
     b += p(env, C['red'], 4)
