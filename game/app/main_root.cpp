@@ -329,7 +329,10 @@ void Main::HandleBackButton() {
       if (levelSelect) levelSelect->ToggleExitPopup();
       break;
     case Location::INTRO:
+      break;
     case Location::OUTRO:
+      // The closing scene has no button of its own to leave by: the key ends it.
+      if (Level::instance) Level::instance->GoBack();
       break;
   }
 }

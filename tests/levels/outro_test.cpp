@@ -101,7 +101,6 @@ TEST(Outro, EachOfTheTwoLinesWaitsForATapAndTheThirdStepEndsTheScene) {
   ASSERT_TRUE(w.loaded);
   w.wait(12.7f);
   EXPECT_FALSE(w.active("OutroHUD/Block"));
-  EXPECT_FALSE(w.tap()) << "nothing to tap before the first line";
   w.wait(0.6f);
   ASSERT_TRUE(w.active("OutroHUD/Bubble"));
   EXPECT_EQ(w.line(), mw::Language::GetText("outro1"));

@@ -12,6 +12,7 @@
 #include "game/app/scale_manager.h"
 #include "game/audio/sounds.h"
 #include "game/scene/utils.h"
+#include "game/scene/view.h"
 #include "game/text/language.h"
 
 namespace mw {
@@ -93,10 +94,7 @@ void Outro::ShowNextStep() {
   const int old = step;
   ++step;
   if (old == LINES - 1) {
-    if (completed_) return;
-    completed_ = true;
-    eng::log("OutroComplete");
-    if (Main::instance) Main::instance->OutroComplete();
+    Complete();
     return;
   }
   world().scheduler().invoke(this, "ShowBubble", 0.5f, [this] { ShowBubble(); });
@@ -116,6 +114,24 @@ void Outro::ShowBubble() {
   }
   if (heroText) heroText->text = Language::GetText("outro" + std::to_string(step + 1));
   Utils::Show(block, true);
+}
+
+void Outro::GoBack() {
+  auto& s = world().scheduler();
+  for (const char* call : {"ShakeDuvadu", "ZoomInBalloon", "SwitchScene", "AddWindSound", "ShowBalloon", "ShowNextStep",
+                           "ShowBubble"})
+    s.cancel(this, call);
+  for (View* v : ReactingViews()) v->CancelReactions();
+  Utils::Show(block, false);
+  Utils::Show(bubble, false);
+  Complete();
+}
+
+void Outro::Complete() {
+  if (completed_) return;
+  completed_ = true;
+  eng::log("OutroComplete");
+  if (Main::instance) Main::instance->OutroComplete();
 }
 
 void Outro::Tapped() {

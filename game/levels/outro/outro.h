@@ -57,8 +57,11 @@ class Outro : public Level {
   void onDisable() override;
 
   void Tapped();
+  // The back key: the scene ends at once, on to the start screen.
+  void GoBack() override;
 
  private:
+  void Complete();
   void ShakeDuvadu();
   void ZoomInBalloon();
   void SwitchScene();
