@@ -15,6 +15,7 @@
 #include "game/levels/level13/register_level13.h"
 #include "game/levels/level14/register_level14.h"
 #include "game/levels/outro/register_outro.h"
+#include "game/levels/level15/register_level15.h"
 
 namespace mw {
 
@@ -35,6 +36,7 @@ void RegisterLevelClasses(eng::ClassRegistry& registry) {
   RegisterLevel13Classes(registry);
   RegisterLevel14Classes(registry);
   RegisterOutroClasses(registry);
+  RegisterLevel15Classes(registry);
 }
 
 }  // namespace mw

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/scene/registry.h"
+
+namespace mw {
+void RegisterLevel15Classes(eng::ClassRegistry& registry);
+}
