@@ -27,13 +27,15 @@ TEST_P(Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
   EXPECT_TRUE(run.sent("LevelComplete_" + std::to_string(level))) << run.tail();
   ASSERT_TRUE(run.saved) << "no save file";
   EXPECT_GE(run.saved->lastCompleteLevel, level);
-  EXPECT_TRUE(run.saved->unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[level])])
-      << "the map piece was found";
+  // The last level hides no piece: it is played with the whole map.
+  if (level < static_cast<int>(mw::Model::piecesOrder.size()))
+    EXPECT_TRUE(run.saved->unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[level])])
+        << "the map piece was found";
 }
 
 // Each level adds itself here as it is built.
 INSTANTIATE_TEST_SUITE_P(BuiltLevels, Autoplay,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14),
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                                             ::testing::Values(kWide, kTablet)),
                          [](const auto& info) {
                            return "Level" + std::to_string(std::get<0>(info.param)) +

@@ -260,7 +260,7 @@ def tablet_view():
     reactions = [{'on': {'component': 'tabletTarget', 'event': 'Action'}, 'do': [{'hide': 'Socket'}]}]
     comp = {'class': 'TabletView', 'id': 4, 'parentId': 1, 'isEnabled': False, 'canSkip': False,
             'numbers': [f'./TabletScreen/Number{i}' for i in range(4)], 'tablet': ['./TabletScreen'], 'goBtn': './TabletScreen/Go',
-            'objects': [f'./TabletScreen/Number{i}' for i in range(4)] + ['./TabletScreen/Go'], 'reactions': reactions}
+            'objects': [f'./TabletScreen/Number{i}' for i in range(4)], 'reactions': reactions}
     return o(vp, (VIEW_X, 0), None, [comp], objs)
 
 
