@@ -74,10 +74,6 @@ struct Level15Test : mwtest::LevelFixture {
     for (auto* t : bridge()->tiles) n += t->slot.column >= mw::BridgeSystemView::BOARD_COLUMNS;
     return n;
   }
-  bool Enabled(const std::string& path) const {
-    auto* c = get<mw::BaseComponent>(path);
-    return c && c->isEnabled && !c->object().isDestroyPending();
-  }
   bool Press(const std::string& button) { return tap("Level15/GasBottlesView/" + button); }
   void SetDigits(std::vector<int> digits) {
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -91,11 +87,7 @@ struct Level15Test : mwtest::LevelFixture {
   }
   void TabletInPlace() {
     Enter(Level15::TABLET_VIEW);
-    give("Tablet15");
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem("Tablet15"));
-    ASSERT_TRUE(tap("Level15/TabletView/SocketTap"));
-    h.seconds(1);
+    UseItem("Tablet15", "Level15/TabletView/SocketTap", 1);
     ASSERT_TRUE(tablet()->tableOn);
   }
 };

@@ -3,6 +3,7 @@
 // tablet the player has set.
 #pragma once
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,10 @@ class VillainView : public View {
   static void describe(eng::Fields& f);
   // "WomanFreed": the woman and the villain say their second lines from now on.
   bool onMessage(std::string_view message) override;
+  std::span<const std::string_view> Messages() const override {
+    static constexpr std::string_view kMessages[] = {"WomanFreed"};
+    return kMessages;
+  }
 };
 
 class SystemBoxView : public View {};
