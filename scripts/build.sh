@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one build tree. Usage: scripts/build.sh [release|test|package|fuzz]
 #   release  build/          the game as developers run it (the F2 authoring overlay included)
-#   test     build-test/     with the sanitizers, and the tests
+#   test     build-test/     with the sanitizers, and the tests (debug line tables only: sanitizer reports keep
+#                            file and line, and the build, CI's longest step, is faster)
 #   package  build-package/  what players get: no tests, no authoring tools
 #   fuzz     build-fuzz/     the fuzz targets only (clang)
 set -euo pipefail
@@ -9,7 +10,8 @@ cd "$(dirname "$0")/.."
 kind="${1:-release}"
 case "$kind" in
   release) dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_SANITIZE=OFF) ;;
-  test)    dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DMIRTHWOOD_SANITIZE=ON) ;;
+  test)    dir=build-test; flags=(-DCMAKE_BUILD_TYPE=Debug -DMIRTHWOOD_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+                                 -DCMAKE_C_FLAGS_DEBUG=-g1) ;;
   package) dir=build-package; flags=(-DCMAKE_BUILD_TYPE=Release -DMIRTHWOOD_SANITIZE=OFF -DMIRTHWOOD_TESTS=OFF
                                      -DMIRTHWOOD_AUTHORING=OFF) ;;
   fuzz)    dir=build-fuzz; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTHWOOD_FUZZ=ON
