@@ -19,7 +19,9 @@
 namespace fuzz {
 namespace {
 
-std::string_view text(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+std::string_view text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
 
 void save(const std::uint8_t* data, std::size_t size) {
   auto result = mw::DeserializeGameData({data, size});
@@ -48,7 +50,9 @@ void scene(const std::uint8_t* data, std::size_t size) {
   if (!built && report.ok()) __builtin_trap();  // a refused document always says why
 }
 
-void language(const std::uint8_t* data, std::size_t size) { mw::Language::ParseTable(text(data, size), "Language/fuzz"); }
+void language(const std::uint8_t* data, std::size_t size) {
+  mw::Language::ParseTable(text(data, size), "Language/fuzz");
+}
 
 void script(const std::uint8_t* data, std::size_t size) {
   std::string error;
@@ -66,14 +70,15 @@ void promo(const std::uint8_t* data, std::size_t size) {
 
 void png(const std::uint8_t* data, std::size_t size) {
   auto image = eng::decodePng({data, size}, mw::Promo::MAX_PICTURE_SIDE);
-  if (image && (image->width > mw::Promo::MAX_PICTURE_SIDE || image->height > mw::Promo::MAX_PICTURE_SIDE)) __builtin_trap();
+  if (image && (image->width > mw::Promo::MAX_PICTURE_SIDE || image->height > mw::Promo::MAX_PICTURE_SIDE))
+    __builtin_trap();
 }
 
 void audio(const std::uint8_t* data, std::size_t size) { eng::AudioClip::decodeWav(text(data, size), "fuzz"); }
 
 const Target kTargets[] = {
-    {"save", save}, {"scene", scene}, {"language", language}, {"script", script},
-    {"promo", promo}, {"png", png},   {"audio", audio},
+    {"save", save},   {"scene", scene}, {"language", language}, {"script", script},
+    {"promo", promo}, {"png", png},     {"audio", audio},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/app/engine.h"
 
 #include <SDL.h>
-
 #include <malloc.h>
 
 #include <chrono>
@@ -87,7 +86,8 @@ std::filesystem::path Engine::cacheRoot() {
   // The base-directory convention: $XDG_CACHE_HOME when absolute, else ~/.cache.
   if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x && std::filesystem::path(x).is_absolute())
     return std::filesystem::path(x) / "mirthwood";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "mirthwood";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "mirthwood";
   return std::filesystem::temp_directory_path() / "mirthwood-cache";
 }
 
@@ -96,11 +96,11 @@ DataFolder& Engine::dataFolder() { return DataFolder::app(); }
 bool Engine::init(const EngineOptions& options, std::string& error) {
   options_ = options;
   gCurrent = this;
-  Resources::setRoots(Resources::defaultRoots(options.exePath.empty() ? std::filesystem::path("mirthwood")
-                                                                      : options.exePath));
+  Resources::setRoots(
+      Resources::defaultRoots(options.exePath.empty() ? std::filesystem::path("mirthwood") : options.exePath));
   if (options.dataDir) DataFolder::setAppRoot(*options.dataDir);
-  uint64_t seed = options.seed ? options.seed
-                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t seed =
+      options.seed ? options.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   random().seed(seed);
 
   // With no one at the screen, links are logged and never opened.
@@ -131,8 +131,7 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   renderer_->setCheckRedraw(options.checkRedraw);
   // Rasters are kept between runs beside the data (a given data folder keeps its own).
   diskCacheSet_ = true;
-  PictureCache::setDiskCache(options.dataDir ? *options.dataDir / "cache" / "pictures"
-                                             : cacheRoot() / "pictures");
+  PictureCache::setDiskCache(options.dataDir ? *options.dataDir / "cache" / "pictures" : cacheRoot() / "pictures");
 
   audio_ = openAudioDevice({options.headless, 48000});
   http_ = std::make_unique<Http>();
@@ -140,7 +139,8 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
     haptics_ = std::make_unique<RecordingHaptics>();
   else
     haptics_ = std::make_unique<SdlHaptics>();
-  analytics_ = std::make_unique<AnalyticsSink>(DataFolder::app(), http_.get(), AnalyticsSink::endpointFromEnvironment());
+  analytics_ =
+      std::make_unique<AnalyticsSink>(DataFolder::app(), http_.get(), AnalyticsSink::endpointFromEnvironment());
 
   world_->setInputStep([this] { world_->input().dispatch(*world_); });
   // Pictures follow scene loads at the end of the frame's step, once the scene has placed its camera.

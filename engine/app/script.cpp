@@ -33,7 +33,9 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
 
 ScriptRunner::~ScriptRunner() { removeLogListener(logListener_); }
 
-void ScriptRunner::addExpectation(const std::string& name, Expectation check) { expectations_[name] = std::move(check); }
+void ScriptRunner::addExpectation(const std::string& name, Expectation check) {
+  expectations_[name] = std::move(check);
+}
 
 bool ScriptRunner::load(const std::string& text, const std::string& fileName, std::string& error) {
   file_ = fileName;

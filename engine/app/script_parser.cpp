@@ -29,8 +29,8 @@ struct Shape {
   size_t minArgs, maxArgs;
 };
 const std::map<std::string, Shape> kVerbs = {
-    {"wait", {1, 1}},  {"frames", {1, 1}},     {"tap", {1, 2}},    {"drag", {3, 5}}, {"turn", {3, 3}},
-    {"back", {0, 0}},  {"screenshot", {1, 1}}, {"expect", {1, 99}}, {"quit", {0, 0}},
+    {"wait", {1, 1}}, {"frames", {1, 1}},     {"tap", {1, 2}},     {"drag", {3, 5}}, {"turn", {3, 3}},
+    {"back", {0, 0}}, {"screenshot", {1, 1}}, {"expect", {1, 99}}, {"quit", {0, 0}},
 };
 
 }  // namespace
@@ -54,7 +54,8 @@ std::optional<std::vector<ScriptAction>> parseScript(const std::string& text, co
   auto seconds = [&](const std::string& s) { return within(s, 0, L::kMaxSeconds); };
   while (std::getline(in, line)) {
     ++n;
-    if (line.size() > L::kMaxLineLength) return bad("line longer than " + std::to_string(L::kMaxLineLength) + " characters");
+    if (line.size() > L::kMaxLineLength)
+      return bad("line longer than " + std::to_string(L::kMaxLineLength) + " characters");
     if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) continue;
     auto words = split(line);
     if (words.empty()) continue;
@@ -72,9 +73,11 @@ std::optional<std::vector<ScriptAction>> parseScript(const std::string& text, co
         return bad("'frames' needs a whole number from 0 to " + std::to_string(int(L::kMaxFrames)));
     }
     if (a.verb == "tap") {
-      bool ok = (a.args.size() == 1 && isPoint(0)) ||
-                (a.args.size() == 2 && coordinate(a.args[0]) && coordinate(a.args[1]));
-      if (!ok) return bad("'tap' needs X Y or @path (coordinates within " + std::to_string(int(L::kMaxCoordinate)) + " pixels)");
+      bool ok =
+          (a.args.size() == 1 && isPoint(0)) || (a.args.size() == 2 && coordinate(a.args[0]) && coordinate(a.args[1]));
+      if (!ok)
+        return bad("'tap' needs X Y or @path (coordinates within " + std::to_string(int(L::kMaxCoordinate)) +
+                   " pixels)");
     }
     if (a.verb == "drag") {
       bool ok = (a.args.size() == 3 && isPoint(0) && isPoint(1) && seconds(a.args[2])) ||
@@ -82,7 +85,8 @@ std::optional<std::vector<ScriptAction>> parseScript(const std::string& text, co
                  within(a.args[2], -L::kMaxCoordinate, L::kMaxCoordinate) && seconds(a.args[3])) ||
                 (a.args.size() == 5 && coordinate(a.args[0]) && coordinate(a.args[1]) && coordinate(a.args[2]) &&
                  coordinate(a.args[3]) && seconds(a.args[4]));
-      if (!ok) return bad("'drag' needs X1 Y1 X2 Y2 SECONDS, @from @to SECONDS or @from DX DY SECONDS, within the limits");
+      if (!ok)
+        return bad("'drag' needs X1 Y1 X2 Y2 SECONDS, @from @to SECONDS or @from DX DY SECONDS, within the limits");
     }
     if (a.verb == "turn" && !(isPoint(0) && within(a.args[1], -L::kMaxDegrees, L::kMaxDegrees) && seconds(a.args[2])))
       return bad("'turn' needs @path DEGREES SECONDS, within the limits");

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -86,8 +86,8 @@ AudioClip::AudioClip(Key, std::vector<int16_t> i16, std::vector<float> f32, Samp
       frames_(static_cast<int64_t>(format == SampleFormat::Int16 ? i16_.size() : f32_.size()) / channels),
       name_(std::move(name)) {}
 
-std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::vector<int16_t> interleaved, int channels,
-                                                      int sampleRate, std::string name) {
+std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::vector<int16_t> interleaved, int channels, int sampleRate,
+                                                      std::string name) {
   if (!validShape(interleaved.size(), channels, sampleRate)) return nullptr;
   return std::make_shared<const AudioClip>(Key{}, std::move(interleaved), std::vector<float>{}, SampleFormat::Int16,
                                            channels, sampleRate, std::move(name));
@@ -138,7 +138,8 @@ ClipDecodeResult AudioClip::decodeWav(std::string_view bytes, std::string name) 
   SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) return {nullptr, std::string("not a usable WAV file: ") + SDL_GetError()};
+  if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length))
+    return {nullptr, std::string("not a usable WAV file: ") + SDL_GetError()};
   ClipDecodeResult result = convert(wav, buffer, length, std::move(name));
   SDL_FreeWAV(buffer);
   return result;

@@ -26,8 +26,8 @@ class AudioClip {
 
   // Builds a clip from interleaved samples. Returns null when the data cannot form a clip: channels other
   // than 1 or 2, a rate outside [kMinSampleRate, kMaxSampleRate], no frames, or a partial last frame.
-  static std::shared_ptr<const AudioClip> fromInt16(std::vector<int16_t> interleaved, int channels,
-                                                    int sampleRate, std::string name = {});
+  static std::shared_ptr<const AudioClip> fromInt16(std::vector<int16_t> interleaved, int channels, int sampleRate,
+                                                    std::string name = {});
   static std::shared_ptr<const AudioClip> fromFloat(std::vector<float> interleaved, int channels, int sampleRate,
                                                     std::string name = {});
 

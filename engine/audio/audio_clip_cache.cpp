@@ -13,7 +13,8 @@ std::shared_ptr<const AudioClip> AudioClipCache::get(std::string_view resourceId
   if (auto path = Resources::find(resourceId, {".wav"})) {
     auto bytes = readFile(*path);
     std::string name = key.substr(key.find_last_of('/') == std::string::npos ? 0 : key.find_last_of('/') + 1);
-    ClipDecodeResult r = bytes ? AudioClip::decodeWav(*bytes, std::move(name)) : ClipDecodeResult{nullptr, "unreadable"};
+    ClipDecodeResult r =
+        bytes ? AudioClip::decodeWav(*bytes, std::move(name)) : ClipDecodeResult{nullptr, "unreadable"};
     clip = r.clip;
     if (!clip) log("Audio: cannot load " + key + " (" + path->string() + "): " + r.error);
   } else {

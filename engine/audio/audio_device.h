@@ -20,8 +20,8 @@ class AudioDevice {
 };
 
 struct AudioDeviceOptions {
-  bool headless = false;       // skip the sound card entirely (tests, tools, --headless)
-  int sampleRate = 48000;      // asked of the sound card; it may answer 44100
+  bool headless = false;   // skip the sound card entirely (tests, tools, --headless)
+  int sampleRate = 48000;  // asked of the sound card; it may answer 44100
   int maxChannels = Mixer::kDefaultMaxChannels;
 };
 

@@ -125,11 +125,15 @@ void renderVoice(Voice& v, double step, float g0, float g1, float* out, int fram
   const AudioClip& c = *v.clip;
   const bool mono = c.channels() == 1;
   if (c.format() == SampleFormat::Int16) {
-    if (mono) render<int16_t, 1, Meter>(v, c.int16Samples(), step, g0, g1, out, frames);
-    else render<int16_t, 2, Meter>(v, c.int16Samples(), step, g0, g1, out, frames);
+    if (mono)
+      render<int16_t, 1, Meter>(v, c.int16Samples(), step, g0, g1, out, frames);
+    else
+      render<int16_t, 2, Meter>(v, c.int16Samples(), step, g0, g1, out, frames);
   } else {
-    if (mono) render<float, 1, Meter>(v, c.floatSamples(), step, g0, g1, out, frames);
-    else render<float, 2, Meter>(v, c.floatSamples(), step, g0, g1, out, frames);
+    if (mono)
+      render<float, 1, Meter>(v, c.floatSamples(), step, g0, g1, out, frames);
+    else
+      render<float, 2, Meter>(v, c.floatSamples(), step, g0, g1, out, frames);
   }
 }
 
@@ -239,9 +243,8 @@ bool AudioChannel::isPaused() const {
   return withVoice(state_, index_, false, [](Voice& v) { return v.paused; });
 }
 float AudioChannel::time() const {
-  return withVoice(state_, index_, 0.0f, [](Voice& v) {
-    return v.clip ? static_cast<float>(v.position / v.clip->sampleRate()) : 0.0f;
-  });
+  return withVoice(state_, index_, 0.0f,
+                   [](Voice& v) { return v.clip ? static_cast<float>(v.position / v.clip->sampleRate()) : 0.0f; });
 }
 void AudioChannel::setTime(float seconds) {
   withVoice(state_, index_, [&](Voice& v) {
@@ -308,8 +311,10 @@ void Mixer::mix(float* out, int frames) {
       skip(v, step * frames);
       continue;
     }
-    if (s.metering) renderVoice<true>(v, step, g0, g1, out, frames);
-    else renderVoice<false>(v, step, g0, g1, out, frames);
+    if (s.metering)
+      renderVoice<true>(v, step, g0, g1, out, frames);
+    else
+      renderVoice<false>(v, step, g0, g1, out, frames);
   }
   if (s.metering) {
     s.meteredFrames += frames;

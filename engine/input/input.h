@@ -1,5 +1,6 @@
-// The one pointer (mouse or touch), the back key and the function keys (developer tools only). Backends queue raw events between steps; the
-// world's input step replays them in order, so a press and release in the same frame both count.
+// The one pointer (mouse or touch), the back key and the function keys (developer tools only). Backends queue raw
+// events between steps; the world's input step replays them in order, so a press and release in the same frame both
+// count.
 #pragma once
 #include <deque>
 
@@ -62,7 +63,7 @@ class Input {
   Vec2 position_{};
   bool held_ = false, wentDown_ = false, wentUp_ = false, backDown_ = false;
   unsigned functionKeys_ = 0;
-  Weak<Object> touchObject_;     // the collider's object the touch went down on
+  Weak<Object> touchObject_;    // the collider's object the touch went down on
   Weak<Component> hudPressed_;  // the HUD handler the touch went down on
 };
 

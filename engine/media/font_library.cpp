@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSystemFontDirs[] = {
-    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto",  "/usr/share/fonts/opentype/noto",
-    "/usr/share/fonts/truetype/droid",  "/usr/share/fonts/noto-cjk",       "/usr/share/fonts/google-noto-cjk",
+    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/truetype/droid",  "/usr/share/fonts/noto-cjk",      "/usr/share/fonts/google-noto-cjk",
 };
 
 std::optional<fs::path> locate(std::string_view fileName) {
@@ -110,8 +110,7 @@ FontLibrary::FontLibrary(std::string_view language) {
   const bool cjkFirst = isCjkLanguage(language);
   const bool arabicFirst = language == "Arabic" || language == "Persian" || language == "Urdu";
   const std::vector<const Role*> regular = {&kSans, &kSansAlt, &kCjk, &kArabic, &kHebrew};
-  const std::vector<const Role*> bold = {&kSansBold, &kSansAltBold, &kCjkBold, &kArabicBold, &kHebrewBold,
-                                         &kSans};
+  const std::vector<const Role*> bold = {&kSansBold, &kSansAltBold, &kCjkBold, &kArabicBold, &kHebrewBold, &kSans};
   std::vector<const Role*> otherRegular = regular, otherBold = bold;
   if (cjkFirst) {
     otherRegular = {&kCjk, &kSans, &kSansAlt, &kArabic, &kHebrew};
@@ -125,8 +124,7 @@ FontLibrary::FontLibrary(std::string_view language) {
   for (int i = 0; i < kFontCount; ++i) {
     for (const Role* role : *plan[i]) {
       const int id = resolve(*role);
-      if (id < 0 || std::find(slots_[i].faces.begin(), slots_[i].faces.end(), id) != slots_[i].faces.end())
-        continue;
+      if (id < 0 || std::find(slots_[i].faces.begin(), slots_[i].faces.end(), id) != slots_[i].faces.end()) continue;
       slots_[i].faces.push_back(id);
       chains_[i].push_back(faces_[id]);
     }

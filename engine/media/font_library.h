@@ -22,8 +22,8 @@ namespace eng {
 
 struct FontFace {
   std::filesystem::path file;
-  long faceIndex = 0;   // inside a .ttc collection
-  std::string family;   // as the file names it
+  long faceIndex = 0;  // inside a .ttc collection
+  std::string family;  // as the file names it
 };
 
 class FontLibrary {
@@ -74,9 +74,9 @@ class FontLibrary {
     _TTF_Font* font = nullptr;
     std::uint64_t lastUse = 0;
   };
-  std::map<std::pair<int, int>, OpenFont> open_;         // (face id, pixel size)
+  std::map<std::pair<int, int>, OpenFont> open_;  // (face id, pixel size)
   std::uint64_t useCounter_ = 0;
-  std::map<std::pair<int, char32_t>, int> coverage_;     // (font index, code point) -> face position
+  std::map<std::pair<int, char32_t>, int> coverage_;  // (font index, code point) -> face position
   std::vector<bool> faceBroken_;
 };
 

@@ -59,8 +59,8 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 }
 
 // Walks the chunks up to IEND. False when a chunk runs past the data, the end chunk is missing or no
-// image data comes before it. Empty image-data chunks (allowed, but they make the decoder copy from a null buffer) are left out
-// of `cleaned`, which is filled only when there were any.
+// image data comes before it. Empty image-data chunks (allowed, but they make the decoder copy from a null buffer) are
+// left out of `cleaned`, which is filled only when there were any.
 bool checkPngChunks(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& cleaned) {
   std::size_t pos = 8;
   bool sawData = false, sawEmpty = false, sawEnd = false;
@@ -102,8 +102,7 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> data, int maxSide) 
   if (!cleaned.empty()) data = cleaned;
   const int length = static_cast<int>(data.size());
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data.data(), length, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide ||
-      h > maxSide)
+  if (!stbi_info_from_memory(data.data(), length, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide || h > maxSide)
     return std::nullopt;
   stbi_uc* pixels = stbi_load_from_memory(data.data(), length, &w, &h, &channels, 4);
   if (!pixels) return std::nullopt;

@@ -226,7 +226,8 @@ std::optional<std::filesystem::path> PictureCache::locate(const std::string& pat
 
 void PictureCache::store(const Key& key, SvgResult result) {
   if (!result.picture) {
-    if (failed_.insert(key.first).second) logs_.push_back("Picture " + key.first + " could not be drawn: " + result.error);
+    if (failed_.insert(key.first).second)
+      logs_.push_back("Picture " + key.first + " could not be drawn: " + result.error);
     return;
   }
   pictures_[key] = std::make_shared<const Picture>(std::move(*result.picture));
@@ -341,7 +342,8 @@ void PictureCache::prefetch(const std::vector<std::pair<std::string, float>>& pi
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) results[i] = draw(jobs[i].key, jobs[i].file, &writes[i]);
   };
-  unsigned n = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(jobs.size())));
+  unsigned n =
+      std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), static_cast<unsigned>(jobs.size())));
   std::vector<std::thread> threads;
   for (unsigned t = 1; t < n; ++t) {
     // Under a memory or thread limit a thread may not start; the threads that did (and this one) do the work.

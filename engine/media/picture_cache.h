@@ -77,7 +77,8 @@ class PictureCache {
   };
   // The raster from the disk cache, or drawn and then stored there (or, given `deferred`, left for the
   // caller to hand to the writer thread). Safe on any thread.
-  static SvgResult draw(const Key& key, const std::filesystem::path& file, std::optional<PendingWrite>* deferred = nullptr);
+  static SvgResult draw(const Key& key, const std::filesystem::path& file,
+                        std::optional<PendingWrite>* deferred = nullptr);
   // Writes on a thread of its own, so a frame waiting for its pictures never waits for the disk.
   void queueWrite(PendingWrite write, const Key& key);  // with mutex_ held, after store()
   void writeLoop();

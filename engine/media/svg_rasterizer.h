@@ -17,9 +17,9 @@
 namespace eng {
 
 struct Picture {
-  Image image;        // straight RGBA; width = ceil(naturalSize.x * scale), likewise height
-  Vec2 naturalSize;   // in picture units
-  float scale = 1;    // pixels per picture unit actually used (lower than asked when the cap applied)
+  Image image;       // straight RGBA; width = ceil(naturalSize.x * scale), likewise height
+  Vec2 naturalSize;  // in picture units
+  float scale = 1;   // pixels per picture unit actually used (lower than asked when the cap applied)
 };
 
 struct SvgResult {

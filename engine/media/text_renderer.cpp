@@ -43,8 +43,7 @@ bool canBreakBefore(std::u32string_view s, std::size_t i) {
   const char32_t prev = s[i - 1], cur = s[i];
   if (isSpace(cur)) return false;
   if (isSpace(prev)) return true;
-  if (utf8::breaksAnywhere(prev) || utf8::breaksAnywhere(cur))
-    return !utf8::noLineStart(cur) && !utf8::noLineEnd(prev);
+  if (utf8::breaksAnywhere(prev) || utf8::breaksAnywhere(cur)) return !utf8::noLineStart(cur) && !utf8::noLineEnd(prev);
   return false;
 }
 

@@ -22,26 +22,26 @@ struct BestFit {
 
 struct TextStyle {
   int fontIndex = 0;
-  int size = 24;              // em size in pixels; the starting size is ignored when best fit is on
+  int size = 24;  // em size in pixels; the starting size is ignored when best fit is on
   Color color = Color::white();
   HAlign hAlign = HAlign::Left;
   VAlign vAlign = VAlign::Top;
-  float lineSpacing = 1;      // multiplies the font's line advance
+  float lineSpacing = 1;  // multiplies the font's line advance
   BestFit bestFit;
 };
 
 struct TextLine {
-  std::u32string text;        // without the spaces the line was broken at
-  int width = 0;              // pixels
+  std::u32string text;  // without the spaces the line was broken at
+  int width = 0;        // pixels
 };
 
 struct TextLayout {
-  int size = 0;               // the size used (the best-fit size when best fit is on)
+  int size = 0;  // the size used (the best-fit size when best fit is on)
   std::vector<TextLine> lines;
-  int width = 0;              // widest line
-  int height = 0;             // first line's height plus the advances to the last line
+  int width = 0;   // widest line
+  int height = 0;  // first line's height plus the advances to the last line
   int lineAdvance = 0;
-  bool fits = true;           // within the box, with no word split across lines
+  bool fits = true;  // within the box, with no word split across lines
 };
 
 class TextRenderer {
@@ -70,8 +70,7 @@ class TextRenderer {
   };
   std::vector<Run> runsOf(int fontIndex, std::u32string_view line);
   int lineWidth(int fontIndex, int size, std::u32string_view line);
-  TextLayout layoutAt(const TextStyle& style, const std::u32string& text, int size, float boxWidth,
-                      float boxHeight);
+  TextLayout layoutAt(const TextStyle& style, const std::u32string& text, int size, float boxWidth, float boxHeight);
 
   FontLibrary& fonts_;
 };

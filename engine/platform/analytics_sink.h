@@ -30,8 +30,7 @@ class AnalyticsSink {
 
   // {"name":...,"params":{...},"time":"2024-05-01T12:00:00.250Z"} on one line. Text that is not valid
   // UTF-8 is replaced rather than refused, so any item or object name can be reported.
-  static std::string eventJson(std::string_view name, const Params& params,
-                               std::chrono::system_clock::time_point time);
+  static std::string eventJson(std::string_view name, const Params& params, std::chrono::system_clock::time_point time);
   static std::string isoTime(std::chrono::system_clock::time_point time);
 
   bool posting() const { return http_ && !endpoint_.empty(); }

@@ -129,8 +129,10 @@ bool DataFolder::remove(std::string_view name) {
 bool writeFileAtomic(const fs::path& target, std::string_view contents, std::string* error) {
   auto failed = [&](const std::string& what, int err) {
     std::string text = what + ": " + std::strerror(err);
-    if (error) *error = text;
-    else log("writeFileAtomic: " + target.string() + ": " + text);
+    if (error)
+      *error = text;
+    else
+      log("writeFileAtomic: " + target.string() + ": " + text);
     return false;
   };
   fs::path dir = target.parent_path();

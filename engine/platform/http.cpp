@@ -129,7 +129,8 @@ bool Http::post(std::string url, std::string body, std::string contentType, Http
 }
 
 bool Http::start(Request request) {
-  bool allowed = isAllowedUrl(request.url) && (!request.options.allowUrl || request.options.allowUrl(request.url)) && multi_;
+  bool allowed =
+      isAllowedUrl(request.url) && (!request.options.allowUrl || request.options.allowUrl(request.url)) && multi_;
   {
     std::lock_guard lock(mutex_);
     ++pending_;

@@ -31,8 +31,8 @@ struct HttpOptions {
 };
 
 struct HttpResult {
-  bool ok = false;    // a complete 2xx answer within the limits
-  long status = 0;    // the HTTP status, 0 when no answer came
+  bool ok = false;  // a complete 2xx answer within the limits
+  long status = 0;  // the HTTP status, 0 when no answer came
   std::vector<std::uint8_t> body;
   std::string error;  // why it failed; empty when ok
 
@@ -53,8 +53,7 @@ class Http {
   // target is checked before it is asked for. A refused address returns false; its callback still runs,
   // with the failure, at the next poll(), so callers have one failure path.
   bool get(std::string url, HttpOptions options, HttpCallback callback);
-  bool post(std::string url, std::string body, std::string contentType, HttpOptions options,
-            HttpCallback callback);
+  bool post(std::string url, std::string body, std::string contentType, HttpOptions options, HttpCallback callback);
 
   // Runs the callbacks of finished requests, on the calling thread. The frame loop calls it every
   // frame. Returns how many ran.

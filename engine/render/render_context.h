@@ -27,7 +27,7 @@ struct TextureRef {
 struct Vertex {
   Vec2 position;  // screen pixels
   Color color;
-  Vec2 uv;        // 0..1
+  Vec2 uv;  // 0..1
 };
 
 class RenderContext {

@@ -59,8 +59,8 @@ bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 bool SdlRenderer::Command::operator==(const Command& o) const {
   if (kind != o.kind || texture != o.texture || !sameColor(color, o.color) || blend != o.blend || angle != o.angle ||
-      flip != o.flip || std::memcmp(&rect, &o.rect, sizeof rect) != 0 || std::memcmp(&frect, &o.frect, sizeof frect) != 0 ||
-      indices != o.indices || vertices.size() != o.vertices.size())
+      flip != o.flip || std::memcmp(&rect, &o.rect, sizeof rect) != 0 ||
+      std::memcmp(&frect, &o.frect, sizeof frect) != 0 || indices != o.indices || vertices.size() != o.vertices.size())
     return false;
   return vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
@@ -145,7 +145,8 @@ float SdlRenderer::worldPictureScale() const {
 
 int SdlRenderer::upload(const Image& image, Vec2 natural) {
   if (image.empty()) return -1;
-  SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!t) {
     log(std::string("texture upload failed: ") + SDL_GetError());
     return -1;
@@ -237,7 +238,8 @@ TextureRef SdlRenderer::text(const TextStyle& s, std::string_view utf8, Vec2 box
   if (textTextures_.size() > kMaxTexts) {
     std::vector<std::pair<uint64_t, std::string>> idle;
     for (auto& [k, tid] : textTextures_)
-      if (auto t = textures_.find(tid); t != textures_.end() && t->second.lastUsed < frame_) idle.push_back({t->second.lastUsed, k});
+      if (auto t = textures_.find(tid); t != textures_.end() && t->second.lastUsed < frame_)
+        idle.push_back({t->second.lastUsed, k});
     std::sort(idle.begin(), idle.end());
     for (size_t i = 0; i < idle.size() && textTextures_.size() > kMaxTexts * 3 / 4; ++i) {
       destroyTexture(textTextures_[idle[i].second]);
@@ -316,8 +318,8 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& q
           // Within a pixel of the texture's own size (the raster rounds its sides up): copied pixel for
           // pixel, SDL's fast path, instead of stretched by a hair.
           if (std::fabs(w - tex->size.x) < 1.0f && std::fabs(h - tex->size.y) < 1.0f) {
-            c.rect = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(tex->size.x),
-                      static_cast<int>(tex->size.y)};
+            c.rect = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                      static_cast<int>(tex->size.x), static_cast<int>(tex->size.y)};
             c.bounds = boundsOf(static_cast<float>(c.rect.x), static_cast<float>(c.rect.y),
                                 static_cast<float>(c.rect.x + c.rect.w), static_cast<float>(c.rect.y + c.rect.h),
                                 screenW_, screenH_);
@@ -358,7 +360,8 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& q
                     q[0].position.y == q[3].position.y && q[1].position.y == q[2].position.y);
     if (evenTint && upright) {
       // Snapped to whole pixels as the triangle fill covers them (pixel centres inside the shape).
-      fillRect({std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0)}, q[0].color);
+      fillRect({std::round(x0), std::round(y0), std::round(x1) - std::round(x0), std::round(y1) - std::round(y0)},
+               q[0].color);
       return;
     }
   }
@@ -534,8 +537,7 @@ void SdlRenderer::execute(const std::vector<Command>& cmds, bool full) {
       auto want = readPixels();
       if (got && want && got->pixels != want->pixels) {
         size_t n = 0;
-        for (size_t p = 0; p < got->pixels.size(); p += 4)
-          n += std::memcmp(&got->pixels[p], &want->pixels[p], 3) != 0;
+        for (size_t p = 0; p < got->pixels.size(); p += 4) n += std::memcmp(&got->pixels[p], &want->pixels[p], 3) != 0;
         ++mismatches_;
         log("redraw check: frame " + std::to_string(frame_) + ": " + std::to_string(n) +
             " pixels differ from a full redraw");
@@ -655,8 +657,7 @@ std::optional<Image> SdlRenderer::readPixels() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   Image img(w, h);
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4) != 0)
-    return std::nullopt;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4) != 0) return std::nullopt;
   for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
   return img;
 }

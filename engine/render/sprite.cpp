@@ -17,7 +17,6 @@
 namespace eng {
 namespace {
 
-
 constexpr float kPictureUnitsPerWorldUnit = 100;
 
 void worldQuad(const RenderContext& ctx, const Object& o, Vec2 size, Vec2 pivot, Vec2 out[4]) {
@@ -206,8 +205,10 @@ void ParticleEmitter::draw(RenderContext& ctx) {
     if (tex) {
       Vec2 q[4];
       Vec2 h = {s * 0.5f, s * 0.5f};
-      Vec2 local[4] = {{p.position.x - h.x, p.position.y + h.y}, {p.position.x + h.x, p.position.y + h.y},
-                       {p.position.x + h.x, p.position.y - h.y}, {p.position.x - h.x, p.position.y - h.y}};
+      Vec2 local[4] = {{p.position.x - h.x, p.position.y + h.y},
+                       {p.position.x + h.x, p.position.y + h.y},
+                       {p.position.x + h.x, p.position.y - h.y},
+                       {p.position.x - h.x, p.position.y - h.y}};
       for (int i = 0; i < 4; ++i) q[i] = m.apply(local[i]);
       ctx.drawQuad(tex, q, c);
     } else {

@@ -82,19 +82,19 @@ class FilledMesh : public Drawable {
 // A simple emitter: particles leave the object at a rate or in bursts, move, fall, fade and shrink.
 class ParticleEmitter : public Drawable {
  public:
-  float rate = 10;            // particles per second while playing
-  float lifetime = 1;         // seconds
+  float rate = 10;     // particles per second while playing
+  float lifetime = 1;  // seconds
   float speedMin = 0.5f, speedMax = 1;
-  float direction = 90;       // degrees, 90 is up
-  float spread = 30;          // degrees either side
+  float direction = 90;  // degrees, 90 is up
+  float spread = 30;     // degrees either side
   Vec2 gravity{0, 0};
   float startSize = 0.1f, endSize = 0.05f;
   Color startColor = Color::white();
   Color endColor{1, 1, 1, 0};
-  std::string picture;        // empty: soft round dots
+  std::string picture;  // empty: soft round dots
   int maxParticles = 200;
   bool playing = true;
-  float duration = 0;         // seconds of emission; 0 emits until stopped
+  float duration = 0;  // seconds of emission; 0 emits until stopped
 
   static void describe(Fields& f) {
     f.field("rate", &ParticleEmitter::rate)

@@ -14,8 +14,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isLive() const {
-  return object_ && enabled_ && awoken_ && !destroyed_ && !object_->world().building() &&
-         object_->activeInHierarchy();
+  return object_ && enabled_ && awoken_ && !destroyed_ && !object_->world().building() && object_->activeInHierarchy();
 }
 
 }  // namespace eng

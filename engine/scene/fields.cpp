@@ -1,9 +1,8 @@
 #include "engine/scene/fields.h"
 
 #include <cmath>
-#include <limits>
-
 #include <cstdio>
+#include <limits>
 
 namespace eng {
 

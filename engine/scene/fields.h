@@ -54,7 +54,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries(); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::entries();
+};
 
 template <NamedEnum E>
 std::string_view enumName(E value) {
@@ -112,8 +114,9 @@ struct Binder<int> {
     // Checked before it is narrowed: a number past the int range (1e300) is an error, not a wrapped value.
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(hi)
-                   : j.is_number_integer() ? j.get<std::int64_t>() >= std::int64_t(lo) && j.get<std::int64_t>() <= std::int64_t(hi)
-                                           : j.get<double>() >= lo && j.get<double>() <= hi;
+                   : j.is_number_integer()
+                       ? j.get<std::int64_t>() >= std::int64_t(lo) && j.get<std::int64_t>() <= std::int64_t(hi)
+                       : j.get<double>() >= lo && j.get<double>() <= hi;
     if (!inRange) return ctx.fail("int out of range (" + j.dump() + ")"), false;
     out = j.is_number_float() ? static_cast<int>(j.get<double>()) : static_cast<int>(j.get<std::int64_t>());
     return true;
@@ -242,7 +245,7 @@ struct Binder<Object*> {
 };
 
 template <class C>
-  requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct Binder<C*> {
   static std::string typeName() { return "Component"; }
   static bool bind(const Json& j, C*& out, BindContext& ctx) {
@@ -260,7 +263,7 @@ struct Binder<C*> {
 // A reference that reads as null once its target has been freed: the form for every scene field that
 // points at an object or a component, since either may be destroyed before the thing that refers to it.
 template <class T>
-  requires std::is_same_v<T, Object> || std::is_base_of_v<Component, T>
+requires std::is_same_v<T, Object> || std::is_base_of_v<Component, T>
 struct Binder<Weak<T>> {
   static std::string typeName() { return std::is_same_v<T, Object> ? "Object" : "Component"; }
   static bool bind(const Json& j, Weak<T>& out, BindContext& ctx) {
@@ -304,12 +307,11 @@ struct Binder<std::vector<T>> {
     return ok;
   }
   static void remap(std::vector<T>& v, const std::function<Object*(Object*)>& map) {
-    if constexpr (requires(T& t) { Binder<T>::remap(t, map); })
+    if constexpr (requires(T & t) { Binder<T>::remap(t, map); })
       for (auto& e : v) Binder<T>::remap(e, map);
   }
   // A required list of references needs at least one entry and no empty one.
-  static bool isSet(const std::vector<T>& v)
-    requires requires(const T& t) { Binder<T>::isSet(t); }
+  static bool isSet(const std::vector<T>& v) requires requires(const T& t) { Binder<T>::isSet(t); }
   {
     if (v.empty()) return false;
     for (auto& e : v)
@@ -357,7 +359,7 @@ class Fields {
     info.copy = [member](Component& dst, const Component& src) {
       static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
     };
-    if constexpr (requires(M& m, const std::function<Object*(Object*)>& f) { Binder<M>::remap(m, f); }) {
+    if constexpr (requires(M & m, const std::function<Object*(Object*)>& f) { Binder<M>::remap(m, f); }) {
       info.remap = [member](Component& self, const std::function<Object*(Object*)>& map) {
         Binder<M>::remap(static_cast<C&>(self).*member, map);
       };
@@ -388,11 +390,11 @@ class Fields {
 
 // Declares the value names of an enum for binding by name:
 //   ENG_ENUM_NAMES(mw::Touchable::TouchableType, {"Pickable", mw::Touchable::Pickable}, ...)
-#define ENG_ENUM_NAMES(EnumType, ...)                                                      \
-  template <>                                                                              \
-  struct eng::EnumNames<EnumType> {                                                        \
-    static const std::vector<std::pair<std::string_view, EnumType>>& entries() {          \
-      static const std::vector<std::pair<std::string_view, EnumType>> e{__VA_ARGS__};      \
-      return e;                                                                            \
-    }                                                                                      \
+#define ENG_ENUM_NAMES(EnumType, ...)                                                 \
+  template <>                                                                         \
+  struct eng::EnumNames<EnumType> {                                                   \
+    static const std::vector<std::pair<std::string_view, EnumType>>& entries() {      \
+      static const std::vector<std::pair<std::string_view, EnumType>> e{__VA_ARGS__}; \
+      return e;                                                                       \
+    }                                                                                 \
   };

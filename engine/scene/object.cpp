@@ -17,9 +17,7 @@ Object::~Object() {
   components_.clear();
 }
 
-std::string Object::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
@@ -99,8 +97,7 @@ void Object::setParent(Object* newParent, bool keepWorldPose) {
     setPosition(wp);
     setRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                   ps.z != 0 ? ws.z / ps.z : ws.z};
+    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
   }
   world_->wake(*this);
 }
@@ -121,13 +118,9 @@ void Object::setSiblingIndex(size_t index) {
   list.insert(list.begin() + static_cast<long>(index), std::move(self));
 }
 
-Affine2 Object::localMatrix() const {
-  return Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy());
-}
+Affine2 Object::localMatrix() const { return Affine2::trs(localPosition_.xy(), localRotation_, localScale_.xy()); }
 
-Affine2 Object::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-}
+Affine2 Object::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 Vec3 Object::position() const {
   Vec2 p = parent_ ? parent_->worldMatrix().apply(localPosition_.xy()) : localPosition_.xy();
@@ -153,9 +146,7 @@ float Object::rotation() const {
   return r;
 }
 
-void Object::setRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
-}
+void Object::setRotation(float worldDegrees) { localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f); }
 
 Vec3 Object::lossyScale() const {
   Vec3 s = localScale_;

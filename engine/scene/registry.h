@@ -17,7 +17,9 @@ struct ClassInfo {
 };
 
 template <class T>
-concept Describable = requires(Fields& f) { T::describe(f); };
+concept Describable = requires(Fields& f) {
+  T::describe(f);
+};
 
 class ClassRegistry {
  public:

@@ -29,14 +29,16 @@ Json expand(const Json& entry, const Json& templates, ValidationReport& report, 
   };
   std::string objectName = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "?";
   if (!t.is_string() || !templates.is_object() || !templates.contains(t.get<std::string>())) {
-    report.error(report.file() + ": object '" + objectName + "': unknown template " + (t.is_string() ? "'" + t.get<std::string>() + "'" : "(not a name)"));
+    report.error(report.file() + ": object '" + objectName + "': unknown template " +
+                 (t.is_string() ? "'" + t.get<std::string>() + "'" : "(not a name)"));
     return without();
   }
   std::string name = t.get<std::string>();
   if (std::find(using_.begin(), using_.end(), name) != using_.end()) {
     std::string chain;
     for (auto& u : using_) chain += u + " > ";
-    report.error(report.file() + ": object '" + objectName + "': template '" + name + "' includes itself (" + chain + name + ")");
+    report.error(report.file() + ": object '" + objectName + "': template '" + name + "' includes itself (" + chain +
+                 name + ")");
     return without();
   }
   using_.push_back(name);
@@ -54,9 +56,12 @@ Json expand(const Json& entry, const Json& templates, ValidationReport& report, 
         auto className = [](const Json& j) {
           return j.is_object() && j.contains("class") && j["class"].is_string() ? j["class"].get<std::string>() : "";
         };
-        auto it = comps.is_array() ? std::find_if(comps.begin(), comps.end(), [&](const Json& bc) {
-          return bc.is_object() && c.is_object() && className(bc) == className(c);
-        }) : comps.end();
+        auto it = comps.is_array()
+                      ? std::find_if(comps.begin(), comps.end(),
+                                     [&](const Json& bc) {
+                                       return bc.is_object() && c.is_object() && className(bc) == className(c);
+                                     })
+                      : comps.end();
         if (it != comps.end() && c.is_object())
           for (auto& [fk, fv] : c.items()) (*it)[fk] = fv;
         else if (comps.is_array())
@@ -189,7 +194,8 @@ struct Builder {
       return;
     }
     if (++objectsBuilt > kMaxObjects) {
-      if (objectsBuilt == kMaxObjects + 1) report.error(parent, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
+      if (objectsBuilt == kMaxObjects + 1)
+        report.error(parent, "more than " + std::to_string(kMaxObjects) + " objects in one scene");
       return;
     }
     size_t outer = templatesInUse.size();

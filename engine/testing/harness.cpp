@@ -14,7 +14,8 @@ Harness::Harness(const HarnessOptions& o) {
   dataDir_ = o.dataDir;
   if (dataDir_.empty()) {
     std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() / ("mirthwood-test-" + std::to_string(rd()) + std::to_string(rd()));
+    dataDir_ =
+        std::filesystem::temp_directory_path() / ("mirthwood-test-" + std::to_string(rd()) + std::to_string(rd()));
     ownsDataDir_ = true;
   }
   engine_ = std::make_unique<Engine>();

@@ -14,7 +14,7 @@ struct HarnessOptions {
   int width = 1280;
   int height = 720;
   uint64_t seed = 1;
-  std::filesystem::path dataDir;               // empty: a fresh temporary folder
+  std::filesystem::path dataDir;                  // empty: a fresh temporary folder
   std::vector<std::filesystem::path> extraRoots;  // searched before the game's assets
   std::string language = "English";
   bool drawEveryFrame = false;  // normally only frames whose pixels are read are drawn

@@ -10,8 +10,8 @@ struct Scheduler::Call {
   Key target = nullptr;
   std::string name;
   double due = 0;
-  uint64_t seq = 0;          // scheduling order; renewed when a repeating call or routine is rescheduled
-  float interval = -1;       // repeating calls only
+  uint64_t seq = 0;     // scheduling order; renewed when a repeating call or routine is rescheduled
+  float interval = -1;  // repeating calls only
   bool repeating = false;
   bool cancelled = false;
   std::function<void()> fn;  // plain and repeating calls
@@ -37,8 +37,7 @@ void Scheduler::invoke(Key target, std::string name, float delay, std::function<
   add(target, std::move(name), now_ + std::max(0.0f, delay), std::move(call));
 }
 
-void Scheduler::invokeRepeating(Key target, std::string name, float delay, float interval,
-                                std::function<void()> fn) {
+void Scheduler::invokeRepeating(Key target, std::string name, float delay, float interval, std::function<void()> fn) {
   if (!fn) return;
   auto call = std::make_shared<Call>();
   call->fn = std::move(fn);
@@ -96,9 +95,8 @@ void Scheduler::update(float dt) {
   for (auto& c : calls_)
     if (c->due <= now_) due.push_back(c);
   if (due.empty()) return;
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-    return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
 
   std::shared_ptr<bool> alive = alive_;
   updating_ = true;

@@ -11,7 +11,8 @@ constexpr int kSamples = 16;  // per segment; plenty for the gentle curves objec
 Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
   float u2 = u * u, u3 = u2 * u;
   return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-          (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) * 0.5f;
+          (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+         0.5f;
 }
 
 Path::Path(std::vector<Vec3> points, PathType type, bool constantSpeed)

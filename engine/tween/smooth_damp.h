@@ -20,7 +20,7 @@ Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, flo
 Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed = kNoSpeedLimit,
                 float deltaTime = 1.0f / 60.0f);
 // Angles in degrees: takes the short way round, so 350 -> 10 turns 20 degrees, not 340.
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float maxSpeed = kNoSpeedLimit, float deltaTime = 1.0f / 60.0f);
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed = kNoSpeedLimit,
+                      float deltaTime = 1.0f / 60.0f);
 
 }  // namespace eng

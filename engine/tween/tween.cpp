@@ -285,8 +285,9 @@ Sequence& Sequence::place(double at, const TweenHandle& t) {
   if (!seq) return *this;
   if (!part || part == seq || part->parent || part->started || part->managerAlive != seq->managerAlive ||
       seq->started || seq->parent) {
-    eng::log("Sequence: refused to add a tween that is dead, started, already placed, from another manager, "
-             "or to a sequence that has started or is itself placed");
+    eng::log(
+        "Sequence: refused to add a tween that is dead, started, already placed, from another manager, "
+        "or to a sequence that has started or is itself placed");
     return *this;
   }
   for (const detail::TweenCore* p = seq.get(); p; p = p->parent)

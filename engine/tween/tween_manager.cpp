@@ -48,7 +48,8 @@ TweenHandle TweenManager::shake(Key target, Getter<Vec3> get, Setter<Vec3> set, 
       }
       float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;
       offsets[static_cast<size_t>(i)] = Vec3{strength.x * std::cos(a * kDegToRad), strength.y * std::sin(a * kDegToRad),
-                                             strength.z * std::cos(b * kDegToRad)} * fade;
+                                             strength.z * std::cos(b * kDegToRad)} *
+                                        fade;
     }
     return offsets;  // the last offset stays zero: back at rest
   };
@@ -56,8 +57,8 @@ TweenHandle TweenManager::shake(Key target, Getter<Vec3> get, Setter<Vec3> set, 
              Ease::Linear);
 }
 
-TweenHandle TweenManager::punch(Key target, Getter<Vec3> get, Setter<Vec3> set, Vec3 punch, float duration,
-                                int vibrato, float elasticity) {
+TweenHandle TweenManager::punch(Key target, Getter<Vec3> get, Setter<Vec3> set, Vec3 punch, float duration, int vibrato,
+                                float elasticity) {
   int n = swingCount(vibrato, duration);
   float e = clamp01(elasticity);
   auto make = [n, punch, e]() {
@@ -74,9 +75,9 @@ TweenHandle TweenManager::punch(Key target, Getter<Vec3> get, Setter<Vec3> set, 
 
 TweenHandle TweenManager::path(Key target, Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints,
                                float duration, PathType type, bool constantSpeed) {
-  return add(std::make_shared<detail::PathCore>(std::move(get), std::move(set), std::move(waypoints), type,
-                                                constantSpeed),
-             target, duration, defaultEase_);
+  return add(
+      std::make_shared<detail::PathCore>(std::move(get), std::move(set), std::move(waypoints), type, constantSpeed),
+      target, duration, defaultEase_);
 }
 
 Sequence TweenManager::sequence(Key target) {

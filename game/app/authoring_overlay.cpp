@@ -114,8 +114,8 @@ void AuthoringOverlay::draw(eng::RenderContext& ctx, int screenW, int screenH) {
   at.y = std::clamp(at.y, pad, std::max(pad, screenH - tex.size.y - pad));
   const eng::Vec2 lo{at.x - pad, at.y - pad}, hi{at.x + tex.size.x + pad, at.y + tex.size.y + pad};
   ctx.fillPolygon({lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}, kPanel);
-  const eng::Vec2 q[4] = {at, {at.x + tex.size.x, at.y}, {at.x + tex.size.x, at.y + tex.size.y},
-                          {at.x, at.y + tex.size.y}};
+  const eng::Vec2 q[4] = {
+      at, {at.x + tex.size.x, at.y}, {at.x + tex.size.x, at.y + tex.size.y}, {at.x, at.y + tex.size.y}};
   ctx.drawQuad(tex, q, eng::Color::white());
 }
 

@@ -160,8 +160,7 @@ bool Autoplay::followHint() {
   if (!target && h->component) target = &h->component->object();
   if (!target) return false;
   // A moving control is moved, not tapped; a door or close-up on the way is tapped.
-  if (h->hintType == Hint::HintType::Touch && h->component && &h->component->object() == target &&
-      dragControl(*target))
+  if (h->hintType == Hint::HintType::Touch && h->component && &h->component->object() == target && dragControl(*target))
     return true;
   // The arrow may point at a "Location" child: tap the component's own area when it is the target.
   lastAction_ = "tap " + target->path();
@@ -215,9 +214,8 @@ bool Autoplay::act() {
     return false;
   }
   LevelUI* ui = LevelUI::instance;
-  if (InfoBox* box = ui ? ui->infoBox : nullptr;
-      box && box->shown && box->button && box->button->activeInHierarchy() && box->tapEnabled() &&
-      box->shows() != readBox_) {
+  if (InfoBox* box = ui ? ui->infoBox : nullptr; box && box->shown && box->button && box->button->activeInHierarchy() &&
+                                                 box->tapEnabled() && box->shows() != readBox_) {
     // A tap completes a text still typing; the next one closes it. A box that stays after it has been
     // read waits for something else (the tutorial's back-button step does), so it is tapped only once.
     lastAction_ = box->writing() ? "complete story text" : "dismiss story text";
@@ -248,8 +246,8 @@ bool Autoplay::act() {
 bool Autoplay::followGuidance() {
   // The level's own guidance, as the tutorial gives it: an item in the bar to take up, then the component
   // in focus to act on (with the taken item, when there is one).
-  if (Inventory* inv = Inventory::instance; inv && !inv->itemOnFocus.empty() &&
-                                            inv->GetSelectedItemType() != inv->itemOnFocus) {
+  if (Inventory* inv = Inventory::instance;
+      inv && !inv->itemOnFocus.empty() && inv->GetSelectedItemType() != inv->itemOnFocus) {
     if (InventoryItem* item = inv->GetItemOfType(inv->itemOnFocus)) {
       lastAction_ = "take item in focus " + inv->itemOnFocus;
       return tapObject(&item->object());
@@ -308,8 +306,8 @@ std::optional<int> Autoplay::beforeFrame() {
   sameSignature_ = sig == lastSignature_ ? sameSignature_ + 1 : 0;
   lastSignature_ = sig;
   if (sameSignature_ >= kMaxFruitless) {
-    eng::log("autoplay: no progress after " + std::to_string(kMaxFruitless) + " actions (last action: " +
-             lastAction_ + ")");
+    eng::log("autoplay: no progress after " + std::to_string(kMaxFruitless) + " actions (last action: " + lastAction_ +
+             ")");
     return 1;
   }
   return std::nullopt;

@@ -12,7 +12,7 @@
 namespace eng {
 class Engine;
 class Object;
-}
+}  // namespace eng
 
 namespace mw {
 

@@ -25,16 +25,22 @@ struct Preset {
 
 // Wide is the base the painting was framed for; narrower screens pull the camera back (bigger sizes)
 // and shift it so the important parts stay in frame.
-constexpr Preset kWide{{2.15f, 0, -100}, 3.74f, 5, {0, 0, -100}, 2.71f, 0, 3.35f, {1.5f, 0, -100}, 3.45f, {1.5f, 0, -100}};
-constexpr Preset kHD{{2.15f, 0, -100}, 3.74f, 5, {1.3f, 0, -100}, 2.71f, 0, 3.75f, {1.5f, 0, -100}, 4.2f, {1.5f, 0.48f, -100}};
-constexpr Preset kNarrow{{1.55f, -0.75f, -100}, 4.5f, 6, {1.75f, 0, -100}, 3.71f, 0, 4.69f, {1.5f, 0, -100}, 4.69f, {1.5f, 0, -100}};
+constexpr Preset kWide{{2.15f, 0, -100}, 3.74f, 5, {0, 0, -100}, 2.71f, 0, 3.35f, {1.5f, 0, -100}, 3.45f,
+                       {1.5f, 0, -100}};
+constexpr Preset kHD{{2.15f, 0, -100},   3.74f, 5, {1.3f, 0, -100}, 2.71f, 0, 3.75f, {1.5f, 0, -100}, 4.2f,
+                     {1.5f, 0.48f, -100}};
+constexpr Preset kNarrow{{1.55f, -0.75f, -100}, 4.5f, 6, {1.75f, 0, -100}, 3.71f, 0, 4.69f, {1.5f, 0, -100}, 4.69f,
+                         {1.5f, 0, -100}};
 
 const Preset& PresetFor(ScaleManager::RatioType type) {
   switch (type) {
-    case ScaleManager::RatioType::Wide: return kWide;
-    case ScaleManager::RatioType::HD: return kHD;
+    case ScaleManager::RatioType::Wide:
+      return kWide;
+    case ScaleManager::RatioType::HD:
+      return kHD;
     case ScaleManager::RatioType::Narrow:
-    case ScaleManager::RatioType::AndroidTablet: return kNarrow;
+    case ScaleManager::RatioType::AndroidTablet:
+      return kNarrow;
   }
   return kWide;
 }

@@ -13,7 +13,8 @@ class Config {
   Config() = delete;
 
   // Store pages of the app. Only the Android page is opened (by the rate action).
-  static inline std::string RATE_ME_GOOGLE_PLAY = "https://play.google.com/store/apps/details?id=games.mirthwood.escape";
+  static inline std::string RATE_ME_GOOGLE_PLAY =
+      "https://play.google.com/store/apps/details?id=games.mirthwood.escape";
   static inline std::string RATE_ME_AMAZON = "https://www.amazon.com/gp/mas/dl/android?p=games.mirthwood.escape";
   static inline std::string RATE_ME_IOS = "https://mirthwood.games/app-store";
   // What the rate action opens; the studio's home page until Init points it at the store page.

@@ -71,7 +71,7 @@ struct Shot {
   std::string name;   // the view's object path
   std::string cls;    // the view's class
   std::vector<std::string> notes;
-  std::string file;   // relative to the gallery folder
+  std::string file;  // relative to the gallery folder
   std::vector<HudCover> covers;
   std::string error;
 };
@@ -79,10 +79,13 @@ struct Shot {
 eng::Json toJson(const Shot& s) {
   eng::Json covers = eng::Json::array();
   for (const HudCover& c : s.covers)
-    covers.push_back({{"object", c.object}, {"hud", c.hudElement}, {"x", c.screenPoint.x}, {"y", c.screenPoint.y},
+    covers.push_back({{"object", c.object},
+                      {"hud", c.hudElement},
+                      {"x", c.screenPoint.x},
+                      {"y", c.screenPoint.y},
                       {"offScreen", c.offScreen}});
-  return {{"key", s.key}, {"group", s.group}, {"id", s.id},      {"name", s.name},     {"class", s.cls},
-          {"notes", s.notes}, {"file", s.file}, {"covers", covers}, {"error", s.error}};
+  return {{"key", s.key},     {"group", s.group}, {"id", s.id},       {"name", s.name},  {"class", s.cls},
+          {"notes", s.notes}, {"file", s.file},   {"covers", covers}, {"error", s.error}};
 }
 
 Shot shotFromJson(const eng::Json& j) {
@@ -98,7 +101,9 @@ Shot shotFromJson(const eng::Json& j) {
     for (auto& n : j["notes"]) s.notes.push_back(n.get<std::string>());
   if (j.contains("covers"))
     for (auto& c : j["covers"])
-      s.covers.push_back({c.value("object", ""), c.value("hud", ""), {c.value("x", 0.0f), c.value("y", 0.0f)},
+      s.covers.push_back({c.value("object", ""),
+                          c.value("hud", ""),
+                          {c.value("x", 0.0f), c.value("y", 0.0f)},
                           c.value("offScreen", false)});
   return s;
 }
@@ -212,8 +217,9 @@ class SizeRun {
   }
 
   bool level(eng::Engine& engine, int id) {
-    const std::string group = id == 0 ? "Level 0 (intro)" : id == Model::NUMBER_OF_LEVELS + 1 ? "Level 16 (outro)"
-                                                                                             : "Level " + std::to_string(id);
+    const std::string group = id == 0                             ? "Level 0 (intro)"
+                              : id == Model::NUMBER_OF_LEVELS + 1 ? "Level 16 (outro)"
+                                                                  : "Level " + std::to_string(id);
     const std::string stem = "level" + twoDigits(id);
     std::string error;
     if (!tour::EnterLevel(engine, id, error)) {
@@ -223,7 +229,8 @@ class SizeRun {
       return false;
     }
     Level* level = Level::instance;
-    const bool ownLevel = level && level->object().scene() && level->object().scene()->name() == "Level" + std::to_string(id);
+    const bool ownLevel =
+        level && level->object().scene() && level->object().scene()->name() == "Level" + std::to_string(id);
     if (ownLevel && level->views.empty() && level->className() == "Level") {
       // A level not built yet: its scene holds the bare controller.
       tour::Settle(engine, 0.3f);
@@ -240,8 +247,15 @@ class SizeRun {
         at = moment;
         char label[32];
         std::snprintf(label, sizeof label, "at %.1f s", moment);
-        Shot s{stem + "/" + label, group, label, "Level" + std::to_string(id),
-               ownLevel ? level->className() : "", {}, "", {}, ""};
+        Shot s{stem + "/" + label,
+               group,
+               label,
+               "Level" + std::to_string(id),
+               ownLevel ? level->className() : "",
+               {},
+               "",
+               {},
+               ""};
         s.file = size_.name() + "/" + stem + "-at" + std::to_string(static_cast<int>(moment * 10)) + ".png";
         ok &= take(engine, true, s);
       }
@@ -262,7 +276,8 @@ class SizeRun {
       s.name = view->object().path();
       s.cls = view->className();
       if (dynamic_cast<Puzzle*>(view)) s.notes.push_back("puzzle");
-      if (view->isPopup) s.notes.push_back(view->inventoryItemId.empty() ? "popup" : "item popup: " + view->inventoryItemId);
+      if (view->isPopup)
+        s.notes.push_back(view->inventoryItemId.empty() ? "popup" : "item popup: " + view->inventoryItemId);
       if (view->parentId != 0 || v != 0) s.notes.push_back("back to " + std::to_string(view->parentId));
       if (!enabledAtStart[v]) s.notes.push_back("disabled at start");
       if (!view->hintEnabled) s.notes.push_back("no hints");
@@ -318,11 +333,20 @@ std::string html(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -330,10 +354,14 @@ std::string html(const std::string& s) {
 
 std::string className(GallerySize s) {
   switch (ScaleManager::Classify(s.width, s.height)) {
-    case ScaleManager::RatioType::Narrow: return "narrow";
-    case ScaleManager::RatioType::HD: return "HD";
-    case ScaleManager::RatioType::Wide: return "wide";
-    case ScaleManager::RatioType::AndroidTablet: return "tablet";
+    case ScaleManager::RatioType::Narrow:
+      return "narrow";
+    case ScaleManager::RatioType::HD:
+      return "HD";
+    case ScaleManager::RatioType::Wide:
+      return "wide";
+    case ScaleManager::RatioType::AndroidTablet:
+      return "tablet";
   }
   return "";
 }
@@ -382,10 +410,10 @@ bool WritePage(const GalleryOptions& o) {
        "border-radius:50%;background:rgba(255,40,40,.35)}\n"
        "ul.covers{margin:4px 0 0 0;padding-left:16px;color:#f88;font-size:12px}\n"
        "</style></head><body>\n<h1>View gallery</h1>\n<p>";
-  for (size_t i = 0; i < sizes.size(); ++i) p << (i ? ", " : "") << sizes[i].name() << " (" << className(sizes[i]) << ")";
-  p << ". " << flagged << " touch area" << (flagged == 1 ? "" : "s")
-    << " under the HUD or off screen (red rings); " << failures << " failed picture" << (failures == 1 ? "" : "s")
-    << ".</p>\n";
+  for (size_t i = 0; i < sizes.size(); ++i)
+    p << (i ? ", " : "") << sizes[i].name() << " (" << className(sizes[i]) << ")";
+  p << ". " << flagged << " touch area" << (flagged == 1 ? "" : "s") << " under the HUD or off screen (red rings); "
+    << failures << " failed picture" << (failures == 1 ? "" : "s") << ".</p>\n";
   std::vector<std::string> groups;
   for (auto& key : order)
     if (std::find(groups.begin(), groups.end(), rows[key].first.group) == groups.end())

@@ -18,8 +18,8 @@ struct GallerySize {
 
 struct GalleryOptions {
   std::filesystem::path outDir;
-  bool menus = true;         // the start screen, the level list and the windows
-  bool allLevels = true;     // every level scene there is; otherwise only `levels`
+  bool menus = true;      // the start screen, the level list and the windows
+  bool allLevels = true;  // every level scene there is; otherwise only `levels`
   std::vector<int> levels;
   std::vector<GallerySize> sizes;
   std::string language = "English";

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include "engine/app/script.h"
 #include "engine/core/log.h"
@@ -60,8 +60,7 @@ int CheckScenes(eng::Engine& engine) {
       ++problems;
     }
   }
-  std::fprintf(stderr, "checked %zu scene documents: %d problem%s\n", names.size(), problems,
-               problems == 1 ? "" : "s");
+  std::fprintf(stderr, "checked %zu scene documents: %d problem%s\n", names.size(), problems, problems == 1 ? "" : "s");
   return problems;
 }
 

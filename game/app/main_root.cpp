@@ -37,7 +37,9 @@ bool Main::oneTapLevelFinish = false;
 
 namespace {
 // The progress model knows the map-piece events by number only; this hands it the bus's.
-void ModelHearsMapPiece(EventManager::MapPieceEventType type, int id) { Model::OnMapPieceEvent(static_cast<int>(type), id); }
+void ModelHearsMapPiece(EventManager::MapPieceEventType type, int id) {
+  Model::OnMapPieceEvent(static_cast<int>(type), id);
+}
 }  // namespace
 int Main::forcedLevel = -1;
 
@@ -102,27 +104,27 @@ void Main::Init() {
   }
   SaveLoad::SetSettingsSource([] { return SavedSettings{Sounds::muteSfx, Sounds::muteMusic, Haptics::enabled}; });
 
-  Language::Init();                                          // 4
-  ScaleManager::Init(w.screenWidth(), w.screenHeight());     // 5
-  AnalyticsManager::Init();                                  // 6
-  Config::Init();                                            // 7
-  SaveLoad::Load();                                          // 8
-  Model::Init();                                             // 9
+  Language::Init();                                       // 4
+  ScaleManager::Init(w.screenWidth(), w.screenHeight());  // 5
+  AnalyticsManager::Init();                               // 6
+  Config::Init();                                         // 7
+  SaveLoad::Load();                                       // 8
+  Model::Init();                                          // 9
   // The model marks a found piece and saves on every map-piece event; once, however often Init runs.
   EventManager::OnMapPieceEvent.Unsubscribe<&ModelHearsMapPiece>();
   EventManager::OnMapPieceEvent.Subscribe<&ModelHearsMapPiece>();
-  Haptics::Init();                                           // 10
-  Sounds::Load();                                            // 11
-  CameraManager::Init(mainCamera);                           // 12
-  Hints::Init();                                             // 13
-  if (sounds) sounds->Init();                                // 14
+  Haptics::Init();                  // 10
+  Sounds::Load();                   // 11
+  CameraManager::Init(mainCamera);  // 12
+  Hints::Init();                    // 13
+  if (sounds) sounds->Init();       // 14
   if (promo) {
     promo->onReady = [this] { PromoReady(); };
-    promo->Init();                                           // 15
+    promo->Init();  // 15
   }
-  if (game) game->Init();                                    // 16
-  if (menu) menu->Init();                                    // 17
-  if (levelSelect) levelSelect->Init();                      // 18
+  if (game) game->Init();                // 16
+  if (menu) menu->Init();                // 17
+  if (levelSelect) levelSelect->Init();  // 18
 
   if (engine) {
     overlay_ = engine->renderer().addOverlay(drawDepth_, [this](eng::RenderContext& ctx, int sw, int sh) {
@@ -130,7 +132,8 @@ void Main::Init() {
       DrawFade(sw, sh);
     });
     // The fade moves every frame, drawn or not.
-    fadeStep_ = engine->addFrameStep([this](float dt) { alpha_ = eng::clamp01(alpha_ + fadeSpeed * static_cast<float>(fadeDir_) * dt); });
+    fadeStep_ = engine->addFrameStep(
+        [this](float dt) { alpha_ = eng::clamp01(alpha_ + fadeSpeed * static_cast<float>(fadeDir_) * dt); });
   }
   LoadGame();  // 19
 }

@@ -1,8 +1,8 @@
 // The application root: starts every manager in a fixed order, owns where the application is, makes
 // every scene change behind the full-screen fade and routes the back key.
 #pragma once
-#include <optional>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"

@@ -86,7 +86,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
           o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
         return fail("--size needs WxH between 64 and 8192, e.g. 1280x720");
       // The screens are laid out from 4:3 to 2.2:1 landscape; a portrait surface has no layout.
-      if (o.height > o.width) return fail("--size " + v + " is portrait: the game is played in landscape (width at least the height)");
+      if (o.height > o.width)
+        return fail("--size " + v + " is portrait: the game is played in landscape (width at least the height)");
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;

@@ -170,8 +170,8 @@ void CloseWindows(eng::Engine& engine) {
 }
 
 std::vector<WindowType> Windows() {
-  return {WindowType::OPTIONS, WindowType::HELP,  WindowType::CREDITS, WindowType::MORE,
-          WindowType::HINTS,   WindowType::MAP,   WindowType::MESSAGE};
+  return {WindowType::OPTIONS, WindowType::HELP, WindowType::CREDITS, WindowType::MORE,
+          WindowType::HINTS,   WindowType::MAP,  WindowType::MESSAGE};
 }
 
 }  // namespace mw::tour

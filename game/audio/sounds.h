@@ -49,7 +49,7 @@ class Sounds : public eng::Component {
   eng::AudioChannel ambienceEfx;  // stopped, cleared and muted together with the ambient effects
   eng::AudioChannel musicSource;
   std::vector<std::string> musicTracks;  // ids under Music/, in name order; decoded on first play
-  int currenTrackId = -1;  // the track the random choice took last; -1 after a reset
+  int currenTrackId = -1;                // the track the random choice took last; -1 after a reset
   std::vector<std::string> ambientEffects;
   float ambienceVolume = 1;
 

@@ -111,7 +111,8 @@ void Hint::SetData(BaseComponent* targetComponent, int closeup) {
   viewId = closeup;
   component.reset(targetComponent);
   name = targetComponent ? targetComponent->object().name() : std::string();
-  if (auto* t = dynamic_cast<Touchable*>(targetComponent); t && t->touchableType == Touchable::TouchableType::UseTarget) {
+  if (auto* t = dynamic_cast<Touchable*>(targetComponent);
+      t && t->touchableType == Touchable::TouchableType::UseTarget) {
     hintType = HintType::UseItem;
     item1 = t->itemId;
   } else if (auto* r = dynamic_cast<InventoryReactor*>(targetComponent)) {

@@ -12,10 +12,10 @@
 #include "engine/tween/ease.h"
 #include "game/app/scale_manager.h"
 #include "game/audio/sounds.h"
-#include "game/scene/level_ui.h"
 #include "game/inventory/inventory_item.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/scene/event_manager.h"
+#include "game/scene/level_ui.h"
 #include "game/scene/utils.h"
 #include "game/services/analytics_manager.h"
 
@@ -57,14 +57,10 @@ void Inventory::Init() {
 
 void Inventory::BuildCombinations() {
   combinations = {
-      {"Tape1", "Scissors1", {"Tape21"}},
-      {"Handle2", "HammerHead2", {"Hammer2"}},
-      {"Pill3", "Glass23", {"Glass33"}},
-      {"Pill3", "Glass13", {"Glass43"}},
-      {"SyringeFull4", "Cloth4", {"Cloth24"}},
-      {"Corkscrew5", "Bottle5", {"Hint5"}},
-      {"Mask5", "Snorkel5", {"MaskSnorkel5"}},
-      {"OxygenBottle5", "MaskSnorkel5", {"MaskSnorkelBottle5"}},
+      {"Tape1", "Scissors1", {"Tape21"}},          {"Handle2", "HammerHead2", {"Hammer2"}},
+      {"Pill3", "Glass23", {"Glass33"}},           {"Pill3", "Glass13", {"Glass43"}},
+      {"SyringeFull4", "Cloth4", {"Cloth24"}},     {"Corkscrew5", "Bottle5", {"Hint5"}},
+      {"Mask5", "Snorkel5", {"MaskSnorkel5"}},     {"OxygenBottle5", "MaskSnorkel5", {"MaskSnorkelBottle5"}},
       {"KnifeBlade8", "KnifeHandle8", {"Knife8"}},
   };
 }

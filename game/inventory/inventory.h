@@ -36,7 +36,6 @@ class Inventory : public eng::Component {
   // When not empty, only the item with this id reacts to presses.
   std::string itemOnFocus;
 
-
   static void describe(eng::Fields& f);
 
   void Init();

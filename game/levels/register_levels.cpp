@@ -14,8 +14,8 @@
 #include "game/levels/level12/register_level12.h"
 #include "game/levels/level13/register_level13.h"
 #include "game/levels/level14/register_level14.h"
-#include "game/levels/outro/register_outro.h"
 #include "game/levels/level15/register_level15.h"
+#include "game/levels/outro/register_outro.h"
 
 namespace mw {
 

@@ -22,7 +22,8 @@ struct GameData {
 };
 
 // The class library the record names; readers bind the class by this assembly.
-inline constexpr const char* kGameDataLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kGameDataLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The record as the .NET BinaryFormatter writes it (layout in docs/save-format.md).
 std::vector<std::uint8_t> SerializeGameData(const GameData& data);

@@ -14,8 +14,8 @@ class Model {
   // Found map pieces, indexed by position on the map.
   static inline std::array<bool, GameData::NUMBER_OF_PIECES> unlockedPieces{};
   // Map position of each map piece id (the piece of level n has id n).
-  static constexpr std::array<int, GameData::NUMBER_OF_PIECES> piecesOrder{0, 5, 14, 10, 4, 2, 8, 11,
-                                                                         9, 6, 13, 1, 7, 12, 3};
+  static constexpr std::array<int, GameData::NUMBER_OF_PIECES> piecesOrder{0, 5, 14, 10, 4, 2,  8, 11,
+                                                                           9, 6, 13, 1,  7, 12, 3};
   static inline bool firstRun = true;
 
   // Values of EventManager::MapPieceEventType.

@@ -1,6 +1,5 @@
 #include "game/progress/nrbf.h"
 
-
 namespace mw::nrbf {
 namespace {
 
@@ -77,7 +76,8 @@ class Parser {
   bool count(std::int32_t& v, std::size_t minBytesEach, const char* what) {
     if (!i32(v)) return false;
     if (v < 0) return fail(std::string("negative ") + what);
-    if (minBytesEach > 0 && std::size_t(v) > remaining() / minBytesEach) return fail(std::string(what) + " larger than the data");
+    if (minBytesEach > 0 && std::size_t(v) > remaining() / minBytesEach)
+      return fail(std::string(what) + " larger than the data");
     return true;
   }
   bool positiveId(std::int32_t& v) {
@@ -138,7 +138,11 @@ class Parser {
       case PrimitiveType::Char: {
         std::uint8_t lead = 0;
         if (!u8(lead)) return false;
-        std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 9;
+        std::size_t extra = lead < 0x80           ? 0
+                            : (lead >> 5) == 0x6  ? 1
+                            : (lead >> 4) == 0xE  ? 2
+                            : (lead >> 3) == 0x1E ? 3
+                                                  : 9;
         if (extra == 9) return fail("invalid character");
         if (remaining() < extra) return fail("unexpected end of data");
         v.text.assign(1, static_cast<char>(lead));
@@ -156,7 +160,8 @@ class Parser {
     if (type != std::uint8_t(RecordType::SerializedStreamHeader)) return fail("no stream header");
     std::int32_t headerId, major, minor;
     if (!i32(graph_.rootId) || !i32(headerId) || !i32(major) || !i32(minor)) return false;
-    if (major != 1 || minor != 0) return fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+    if (major != 1 || minor != 0)
+      return fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     return true;
   }
 
@@ -181,7 +186,8 @@ class Parser {
     auto check = [&](const std::vector<Value>& values, std::int32_t owner) {
       for (const Value& v : values)
         if (v.kind == Value::Kind::Reference && !graph_.find(v.id))
-          return fail("object " + std::to_string(owner) + " refers to object " + std::to_string(v.id) + ", which is not there");
+          return fail("object " + std::to_string(owner) + " refers to object " + std::to_string(v.id) +
+                      ", which is not there");
       return true;
     };
     for (const auto& [id, obj] : graph_.objects) {
@@ -195,12 +201,14 @@ class Parser {
     std::int32_t id;
     std::string name;
     if (!positiveId(id) || !lps(name)) return false;
-    if (!libraries_.emplace(id, std::move(name)).second) return fail("library id " + std::to_string(id) + " used twice");
+    if (!libraries_.emplace(id, std::move(name)).second)
+      return fail("library id " + std::to_string(id) + " used twice");
     return true;
   }
 
   bool addObject(std::int32_t id, Object obj) {
-    if (!graph_.objects.emplace(id, std::move(obj)).second) return fail("object id " + std::to_string(id) + " used twice");
+    if (!graph_.objects.emplace(id, std::move(obj)).second)
+      return fail("object id " + std::to_string(id) + " used twice");
     return true;
   }
 
@@ -298,7 +306,8 @@ class Parser {
       std::int32_t libraryId;
       if (!i32(libraryId)) return false;
       auto lib = libraries_.find(libraryId);
-      if (lib == libraries_.end()) return fail("class " + meta.name + " names unknown library " + std::to_string(libraryId));
+      if (lib == libraries_.end())
+        return fail("class " + meta.name + " names unknown library " + std::to_string(libraryId));
       meta.library = lib->second;
     }
     if (!metas_.emplace(id, meta).second) return fail("object id " + std::to_string(id) + " used twice");
@@ -309,7 +318,8 @@ class Parser {
     std::int32_t metadataId;
     if (!positiveId(id) || !i32(metadataId)) return false;
     auto meta = metas_.find(metadataId);
-    if (meta == metas_.end()) return fail("class of object " + std::to_string(id) + " refers to unknown class " + std::to_string(metadataId));
+    if (meta == metas_.end())
+      return fail("class of object " + std::to_string(id) + " refers to unknown class " + std::to_string(metadataId));
     ClassMeta copy = meta->second;  // the map may grow while the members are read
     return readMemberValues(copy, depth, id);
   }
@@ -432,7 +442,8 @@ class Parser {
         if (!i32(lb)) return false;
     std::uint8_t typeByte = 0;
     if (!u8(typeByte)) return false;
-    if (typeByte > std::uint8_t(BinaryType::PrimitiveArray)) return fail("unknown element type " + std::to_string(typeByte));
+    if (typeByte > std::uint8_t(BinaryType::PrimitiveArray))
+      return fail("unknown element type " + std::to_string(typeByte));
     auto type = static_cast<BinaryType>(typeByte);
     PrimitiveType prim = PrimitiveType::Boolean;
     if (type == BinaryType::Primitive || type == BinaryType::PrimitiveArray) {
@@ -478,9 +489,7 @@ const Object* Graph::find(std::int32_t id) const {
   return it == objects.end() ? nullptr : &it->second;
 }
 
-const Object* Graph::resolve(const Value& v) const {
-  return v.kind == Value::Kind::Reference ? find(v.id) : nullptr;
-}
+const Object* Graph::resolve(const Value& v) const { return v.kind == Value::Kind::Reference ? find(v.id) : nullptr; }
 
 ParseResult parse(std::span<const std::uint8_t> bytes) { return Parser(bytes).run(); }
 

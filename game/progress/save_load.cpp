@@ -69,7 +69,8 @@ std::uint64_t nextAsideNumber(const fs::path& path) {
   const std::string stem = path.filename().string() + ".broken";
   std::uint64_t next = 0;
   std::error_code ec;
-  for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name == stem) {
       next = std::max<std::uint64_t>(next, 1);
@@ -106,14 +107,16 @@ enum class ReadOutcome { Read, Missing, NotAFile, Unreadable, TooLarge };
 
 // Reads the save file without ever holding more than the size limit of it.
 ReadOutcome readSave(const fs::path& path, std::string& bytes, std::string& reason) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return ReadOutcome::Missing;
     reason = errnoText(errno);
     return ReadOutcome::Unreadable;
   }
   if (!S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? "a folder is there" : S_ISLNK(st.st_mode) ? "a symbolic link is there" : "not a plain file";
+    reason = S_ISDIR(st.st_mode)   ? "a folder is there"
+             : S_ISLNK(st.st_mode) ? "a symbolic link is there"
+                                   : "not a plain file";
     return ReadOutcome::NotAFile;
   }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -148,7 +151,8 @@ void removeStaleTemporaries(const fs::path& path) {
   const std::string prefix = "." + path.filename().string() + ".";
   std::error_code ec;
   auto now = fs::file_time_type::clock::now();
-  for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(path.parent_path(), ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
     std::error_code e2;
@@ -225,7 +229,7 @@ bool SaveLoad::Save() {
   std::error_code ec;
   fs::create_directories(Directory(), ec);  // a fresh install may not have the folder yet
 
-  struct stat st{};
+  struct stat st {};
   bool present = ::lstat(path.c_str(), &st) == 0;
   if (present && !S_ISREG(st.st_mode)) {
     eng::log("SaveLoad: save failed: " + path.string() + " is not a save file, and nothing is saved over it");
@@ -242,12 +246,12 @@ bool SaveLoad::Save() {
   // A temporary name of its own (mkstemp) per write, so two processes on one folder never share one.
   std::string error;
   std::vector<std::uint8_t> bytes = SerializeGameData(record);
-  if (!eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error)) {
+  if (!eng::writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            &error)) {
     eng::log("SaveLoad: save failed: " + path.string() + ": " + error);
     return false;
   }
   return true;
 }
-
 
 }  // namespace mw

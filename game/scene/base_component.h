@@ -58,7 +58,6 @@ class BaseComponent : public eng::Component {
   std::string componentId;
   eng::Collider* collider = nullptr;
 
-
   static void describe(eng::Fields& f);
 
   // Set-up, run once by the owning view. Subclasses call the base first.
@@ -117,13 +116,10 @@ class IComponentEventReceiver {
 
 }  // namespace mw
 
-ENG_ENUM_NAMES(mw::BaseComponent::ComponentEventType, {"Start", mw::BaseComponent::ComponentEventType::Start},
-               {"Stop", mw::BaseComponent::ComponentEventType::Stop},
-               {"Finish", mw::BaseComponent::ComponentEventType::Finish},
-               {"Update", mw::BaseComponent::ComponentEventType::Update},
-               {"Snap", mw::BaseComponent::ComponentEventType::Snap},
-               {"Action", mw::BaseComponent::ComponentEventType::Action},
-               {"Enter", mw::BaseComponent::ComponentEventType::Enter},
-               {"Exit", mw::BaseComponent::ComponentEventType::Exit},
-               {"Give", mw::BaseComponent::ComponentEventType::Give},
-               {"ActionComplete", mw::BaseComponent::ComponentEventType::ActionComplete})
+ENG_ENUM_NAMES(
+    mw::BaseComponent::ComponentEventType, {"Start", mw::BaseComponent::ComponentEventType::Start},
+    {"Stop", mw::BaseComponent::ComponentEventType::Stop}, {"Finish", mw::BaseComponent::ComponentEventType::Finish},
+    {"Update", mw::BaseComponent::ComponentEventType::Update}, {"Snap", mw::BaseComponent::ComponentEventType::Snap},
+    {"Action", mw::BaseComponent::ComponentEventType::Action}, {"Enter", mw::BaseComponent::ComponentEventType::Enter},
+    {"Exit", mw::BaseComponent::ComponentEventType::Exit}, {"Give", mw::BaseComponent::ComponentEventType::Give},
+    {"ActionComplete", mw::BaseComponent::ComponentEventType::ActionComplete})

@@ -99,8 +99,8 @@ void DragObject::update() {
   } else if (!moving_) {
     return;
   }
-  object().setPosition(eng::smoothDamp(object().position(), targetPosition, velocity_, easing, eng::kNoSpeedLimit,
-                                       world().deltaTime()));
+  object().setPosition(
+      eng::smoothDamp(object().position(), targetPosition, velocity_, easing, eng::kNoSpeedLimit, world().deltaTime()));
   if (!dragging_ && velocity_.length() <= stopThreshold) {
     moving_ = false;
     DispatchEvent(ComponentEventType::Finish);

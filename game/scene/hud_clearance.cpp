@@ -44,9 +44,8 @@ std::vector<HudCover> FindHudCovers(const eng::World& world, const eng::Object& 
   // The hint arrow points at its target, over it on purpose.
   if (LevelUI::instance && LevelUI::instance->hintArrow) {
     const eng::Object* arrow = &LevelUI::instance->hintArrow->object();
-    std::erase_if(hud, [arrow](eng::HudGraphic* g) {
-      return &g->object() == arrow || g->object().isDescendantOf(arrow);
-    });
+    std::erase_if(hud,
+                  [arrow](eng::HudGraphic* g) { return &g->object() == arrow || g->object().isDescendantOf(arrow); });
   }
   for (eng::Collider* c : viewRoot.getComponentsInChildren<eng::Collider>(false)) {
     if (!c->isLive()) continue;

@@ -45,7 +45,8 @@ void KeypadLock::describe(eng::Fields& f) {
 
 void KeypadNumber::validate(eng::ValidationReport& report) const {
   if (!Sounds::Exists(clickSound))
-    report.error(&object(), "KeypadNumber.clickSound: no sound '" + clickSound + "' in the sound list (docs/sounds.md)");
+    report.error(&object(),
+                 "KeypadNumber.clickSound: no sound '" + clickSound + "' in the sound list (docs/sounds.md)");
 }
 
 void KeypadLock::validate(eng::ValidationReport& report) const {

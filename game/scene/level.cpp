@@ -64,8 +64,7 @@ void CheckViewIds(const std::vector<ReactionStep>& steps, const std::vector<View
                      s.verb == ReactionVerb::OpenView || s.verb == ReactionVerb::CutScene;
     if (!namesView) continue;
     if (s.viewId < 0 || s.viewId >= static_cast<int>(views.size()) || !views[static_cast<size_t>(s.viewId)])
-      report.error(&owner.object(), s.where + ": the level has no view " +
-                                        std::to_string(s.viewId));
+      report.error(&owner.object(), s.where + ": the level has no view " + std::to_string(s.viewId));
   }
 }
 
@@ -93,8 +92,8 @@ void CheckSounds(const std::vector<std::string>& ids, const Level& level, const 
                  eng::ValidationReport& report) {
   for (const std::string& id : ids)
     if (!Sounds::Exists(id))
-      report.error(&level.object(), std::string("Level.") + field + ": no sound '" + id +
-                                        "' in the sound list (docs/sounds.md)");
+      report.error(&level.object(),
+                   std::string("Level.") + field + ": no sound '" + id + "' in the sound list (docs/sounds.md)");
 }
 }  // namespace
 
@@ -404,7 +403,10 @@ void Level::Explode(float time, float scale, float rotation, float position, flo
       .setDelay(delay);
   tweens
       .shake(
-          root, [w] { return eng::Vec3{0, 0, w ? w->localRotation() : 0.0f}; },
+          root,
+          [w] {
+            return eng::Vec3{0, 0, w ? w->localRotation() : 0.0f};
+          },
           [w](eng::Vec3 r) {
             if (w) w->setLocalRotation(r.z);
           },
@@ -525,9 +527,8 @@ void Level::UpdateHint() {
   if (!location) return ui->HideHintArrow();
   ui->ShowHintArrow(location);
   // A drag or a turn in this view: the hand shows the gesture instead of the still arrows.
-  BaseComponent* own = hint->viewId == currentViewId && hint->hintType != Hint::HintType::OpenView
-                           ? hint->component.get()
-                           : nullptr;
+  BaseComponent* own =
+      hint->viewId == currentViewId && hint->hintType != Hint::HintType::OpenView ? hint->component.get() : nullptr;
   if (!own || !ui->hintArrow) return;
   if (auto* slider = dynamic_cast<Slider*>(own)) {
     const eng::Vec3 at = slider->object().position();

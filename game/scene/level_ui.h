@@ -14,7 +14,7 @@ namespace eng {
 class Object;
 class HudButton;
 class HudText;
-}
+}  // namespace eng
 
 namespace mw {
 

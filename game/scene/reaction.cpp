@@ -143,7 +143,8 @@ struct Parser {
   bool Number(const Json& j, const std::string& where, const char* key, float& out, float min = -1e30f) {
     if (!j.is_number()) return Fail(where, std::string("'") + key + "' must be a number");
     out = j.get<float>();
-    if (out < min) return Fail(where, std::string("'") + key + "' must not be below " + std::to_string(static_cast<int>(min)));
+    if (out < min)
+      return Fail(where, std::string("'") + key + "' must not be below " + std::to_string(static_cast<int>(min)));
     return true;
   }
 
@@ -175,8 +176,10 @@ struct Parser {
       axis[0] = axis[1] = axis[2] = true;
       return true;
     }
-    if (!j.is_array() || j.size() < 2 || j.size() > 3 || !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
-      return Fail(where, std::string("'") + key + "' must be " + (numberAllowed ? "a number, " : "") + "[x, y] or [x, y, z]");
+    if (!j.is_array() || j.size() < 2 || j.size() > 3 ||
+        !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
+      return Fail(where,
+                  std::string("'") + key + "' must be " + (numberAllowed ? "a number, " : "") + "[x, y] or [x, y, z]");
     out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : (numberAllowed ? 1.0f : 0.0f)};
     axis[0] = axis[1] = true;
     axis[2] = j.size() == 3 || numberAllowed;
@@ -317,10 +320,14 @@ struct Parser {
       return true;
     }
     if (key == "loopType") {
-      if (value == "Restart") s.loopType = eng::LoopType::Restart;
-      else if (value == "Yoyo") s.loopType = eng::LoopType::Yoyo;
-      else if (value == "Incremental") s.loopType = eng::LoopType::Incremental;
-      else return Fail(where, "'loopType' must be \"Restart\", \"Yoyo\" or \"Incremental\"");
+      if (value == "Restart")
+        s.loopType = eng::LoopType::Restart;
+      else if (value == "Yoyo")
+        s.loopType = eng::LoopType::Yoyo;
+      else if (value == "Incremental")
+        s.loopType = eng::LoopType::Incremental;
+      else
+        return Fail(where, "'loopType' must be \"Restart\", \"Yoyo\" or \"Incremental\"");
       return true;
     }
     if (key == "alpha") {
@@ -394,7 +401,8 @@ struct Parser {
       case Main::Paths: {
         if (v.is_string()) {
           s.paths = {v.get<std::string>()};
-        } else if (v.is_array() && !v.empty() && std::all_of(v.begin(), v.end(), [](auto& e) { return e.is_string(); })) {
+        } else if (v.is_array() && !v.empty() &&
+                   std::all_of(v.begin(), v.end(), [](auto& e) { return e.is_string(); })) {
           for (auto& e : v) s.paths.push_back(e.get<std::string>());
         } else {
           return Fail(where, "expected an object path or an array of them");
@@ -411,7 +419,8 @@ struct Parser {
       case Main::Sound:
         if (!v.is_string() || v.get<std::string>().empty()) return Fail(where, "expected a sound id");
         s.sound = v.get<std::string>();
-        if (!Sounds::Exists(s.sound)) return Fail(where, "no sound '" + s.sound + "' in the sound list (docs/sounds.md)");
+        if (!Sounds::Exists(s.sound))
+          return Fail(where, "no sound '" + s.sound + "' in the sound list (docs/sounds.md)");
         return true;
       case Main::Event:
         return StoryEvent(v, where, s.event);
@@ -496,7 +505,8 @@ void RemapStep(ReactionStep& s, const std::function<Object*(Object*)>& map) {
     s.targets[i].reset(after);
     if (i < s.components.size() && s.components[i]) {
       eng::Component* comp = nullptr;
-      if (after) comp = (s.verb == V::Play || s.verb == V::Stop) ? EffectOn(*after) : SwitchOn(*after, s.componentClass);
+      if (after)
+        comp = (s.verb == V::Play || s.verb == V::Stop) ? EffectOn(*after) : SwitchOn(*after, s.componentClass);
       s.components[i].reset(comp);
     }
   }
@@ -583,16 +593,16 @@ void ReactionStep::Run(View& view) const {
         eng::Weak<Object> w(o);
         bool ax = axis[0], ay = axis[1], az = axis[2];
         tween(o, o->world().tweens().to<Vec3>(
-            o, [w, local] { return w ? (local ? w->localPosition() : w->position()) : Vec3{}; },
-            [w, local, ax, ay, az](Vec3 v) {
-              if (!w) return;
-              Vec3 p = local ? w->localPosition() : w->position();
-              if (ax) p.x = v.x;
-              if (ay) p.y = v.y;
-              if (az) p.z = v.z;
-              local ? w->setLocalPosition(p) : w->setPosition(p);
-            },
-            to, duration));
+                     o, [w, local] { return w ? (local ? w->localPosition() : w->position()) : Vec3{}; },
+                     [w, local, ax, ay, az](Vec3 v) {
+                       if (!w) return;
+                       Vec3 p = local ? w->localPosition() : w->position();
+                       if (ax) p.x = v.x;
+                       if (ay) p.y = v.y;
+                       if (az) p.z = v.z;
+                       local ? w->setLocalPosition(p) : w->setPosition(p);
+                     },
+                     to, duration));
         break;
       }
       case V::Rotate:

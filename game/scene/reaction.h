@@ -62,9 +62,33 @@ struct ReactionTrigger {
 };
 
 enum class ReactionVerb {
-  Show, Hide, Fade, Move, MoveLocal, Rotate, Scale, Enable, Disable, Play, Stop, Sound, StopSound, Fire,
-  CutScene, EnableView, DisableView, OpenView, Shake, Kill, KillClones, Call, Wait, Together, Sequence,
-  Ambience, StopAmbience,
+  Show,
+  Hide,
+  Fade,
+  Move,
+  MoveLocal,
+  Rotate,
+  Scale,
+  Enable,
+  Disable,
+  Play,
+  Stop,
+  Sound,
+  StopSound,
+  Fire,
+  CutScene,
+  EnableView,
+  DisableView,
+  OpenView,
+  Shake,
+  Kill,
+  KillClones,
+  Call,
+  Wait,
+  Together,
+  Sequence,
+  Ambience,
+  StopAmbience,
 };
 
 struct ReactionStep {

@@ -14,7 +14,9 @@ class SpriteButton : public BaseComponent {
 
   static void describe(eng::Fields& f) {
     BaseComponent::describe(f);
-    f.field("id", &SpriteButton::id).field("onSprite", &SpriteButton::onSprite).field("offSprite", &SpriteButton::offSprite);
+    f.field("id", &SpriteButton::id)
+        .field("onSprite", &SpriteButton::onSprite)
+        .field("offSprite", &SpriteButton::offSprite);
   }
   void Init() override {}
   void SetState(bool flag = true);

@@ -11,7 +11,8 @@ class SwingAnimation : public ItemAnimation {
   float swingForthAngle = 0;
 
   static void describe(eng::Fields& f) {
-    f.field("swingBackAngle", &SwingAnimation::swingBackAngle).field("swingForthAngle", &SwingAnimation::swingForthAngle);
+    f.field("swingBackAngle", &SwingAnimation::swingBackAngle)
+        .field("swingForthAngle", &SwingAnimation::swingForthAngle);
   }
   static constexpr float MOVE_TIME = 0.3f;
   static constexpr float SWING_TIME = 0.15f;

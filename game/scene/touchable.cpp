@@ -1,4 +1,3 @@
-#include "game/scene/scene_ref.h"
 #include "game/scene/touchable.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/inventory/inventory_item.h"
 #include "game/progress/model.h"
 #include "game/scene/level.h"
+#include "game/scene/scene_ref.h"
 #include "game/scene/utils.h"
 #include "game/scene/view.h"
 #include "game/services/analytics_manager.h"
@@ -118,8 +118,8 @@ void Touchable::onTouchDown() {
     case TouchableType::UseTarget: {
       if (!Inventory::instance || !Inventory::instance->selectedItem) return;
       const std::string selected = Inventory::instance->GetSelectedItemType();
-      bool accepted = selected == itemId ||
-                      std::find(additionalIds.begin(), additionalIds.end(), selected) != additionalIds.end();
+      bool accepted =
+          selected == itemId || std::find(additionalIds.begin(), additionalIds.end(), selected) != additionalIds.end();
       if (accepted) Use(selected);
       break;
     }

@@ -14,7 +14,15 @@ namespace mw {
 
 class Touchable : public BaseComponent, public IAnimationParent {
  public:
-  enum class TouchableType { Pickable = 0, UseTarget = 1, OpenView = 2, Normal = 3, Remove = 4, Button = 5, Collectable = 6 };
+  enum class TouchableType {
+    Pickable = 0,
+    UseTarget = 1,
+    OpenView = 2,
+    Normal = 3,
+    Remove = 4,
+    Button = 5,
+    Collectable = 6
+  };
 
   TouchableType touchableType = TouchableType::Pickable;
   IAnimation* useAnimation = nullptr;
@@ -37,7 +45,6 @@ class Touchable : public BaseComponent, public IAnimationParent {
   // The warm rim that marks it as touchable, drawn as its own picture: shown only while a tap can still
   // do something (enabled, and for a way into a view, while that view is open to the player).
   eng::Object* glow = nullptr;
-
 
   static void describe(eng::Fields& f);
 

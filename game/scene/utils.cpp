@@ -112,7 +112,9 @@ Vec3 Utils::HudLocalPositionFor(const Object& object, Vec2 position) {
   return {wanted.x, wanted.y, current.z};
 }
 
-void Utils::SetHudPosition(Object& object, Vec2 position) { object.setLocalPosition(HudLocalPositionFor(object, position)); }
+void Utils::SetHudPosition(Object& object, Vec2 position) {
+  object.setLocalPosition(HudLocalPositionFor(object, position));
+}
 
 eng::TweenHandle Utils::MoveLocal(Object* target, Vec3 to, float time) {
   if (!target) return {};
@@ -166,7 +168,10 @@ eng::TweenHandle Utils::ScaleTo(Object* target, Vec3 to, float time) {
   if (!target) return {};
   eng::Weak<Object> w(target);
   return target->world().tweens().to<Vec3>(
-      target, [w] { return w ? w->localScale() : Vec3{1, 1, 1}; },
+      target,
+      [w] {
+        return w ? w->localScale() : Vec3{1, 1, 1};
+      },
       [w](Vec3 v) {
         if (w) w->setLocalScale(v);
       },
@@ -227,7 +232,10 @@ eng::TweenHandle Utils::PunchScale(Object* target, Vec3 punch, float time, int v
   if (!target) return {};
   eng::Weak<Object> w(target);
   return target->world().tweens().punch(
-      target, [w] { return w ? w->localScale() : Vec3{1, 1, 1}; },
+      target,
+      [w] {
+        return w ? w->localScale() : Vec3{1, 1, 1};
+      },
       [w](Vec3 v) {
         if (w) w->setLocalScale(v);
       },

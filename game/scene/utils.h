@@ -2,9 +2,9 @@
 // a segment intersection test, and the small object tweens (move, scale, turn, fade) the framework's
 // animations are made of. Object tweens are keyed by the object, so they die with it.
 #pragma once
-#include <vector>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"

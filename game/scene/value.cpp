@@ -43,9 +43,12 @@ bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
 
 std::string Value::ToString() const {
   switch (GetKind()) {
-    case Kind::None: return "none";
-    case Kind::Bool: return AsBool() ? "true" : "false";
-    case Kind::Int: return std::to_string(AsInt());
+    case Kind::None:
+      return "none";
+    case Kind::Bool:
+      return AsBool() ? "true" : "false";
+    case Kind::Int:
+      return std::to_string(AsInt());
     case Kind::Float: {
       // Shortest form that reads back the same float, e.g. 0.5 rather than 0.500000.
       char buf[32];
@@ -55,8 +58,10 @@ std::string Value::ToString() const {
       }
       return buf;
     }
-    case Kind::String: return "\"" + AsString() + "\"";
-    case Kind::Object: return "object";
+    case Kind::String:
+      return "\"" + AsString() + "\"";
+    case Kind::Object:
+      return "object";
     case Kind::List: {
       std::string out = "[";
       for (const Value& v : AsList()) {

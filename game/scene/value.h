@@ -31,8 +31,7 @@ class Value {
   Value(bool b) : data_(b) {}
   Value(char) = delete;  // a character is neither a number nor a string here
   template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-  Value(I i) : data_(static_cast<int32_t>(i)) {}
+  requires(!std::same_as<I, bool> && !std::same_as<I, char>) Value(I i) : data_(static_cast<int32_t>(i)) {}
   template <std::floating_point F>
   Value(F f) : data_(static_cast<float>(f)) {}
   Value(std::string s) : data_(std::move(s)) {}
@@ -41,8 +40,7 @@ class Value {
   Value(List list) : data_(std::move(list)) {}
   // A pointer to a game object; a null pointer makes an empty value, as a null reference would be.
   template <class T>
-    requires(!std::same_as<std::remove_cv_t<T>, char>)
-  Value(T* object) {
+  requires(!std::same_as<std::remove_cv_t<T>, char>) Value(T* object) {
     if (object) data_ = ObjectRef{const_cast<std::remove_cv_t<T>*>(object), TypeKey<std::remove_cv_t<T>>()};
   }
 

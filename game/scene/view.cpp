@@ -86,7 +86,8 @@ void View::Subscribe() {
   EventManager::OnPuzzleEvent.Subscribe<&View::HandlePuzzleEvent>(this);
   EventManager::OnViewEvent.Subscribe<&View::HandleViewEvent>(this);
   EventManager::OnInventoryEvent.Subscribe<&View::HandleInventoryEvent>(this);
-  if (AnyReactionOn(reactions, ReactionTrigger::Kind::Story)) EventManager::OnViewEvent.Subscribe<&View::ReactToStory>(this);
+  if (AnyReactionOn(reactions, ReactionTrigger::Kind::Story))
+    EventManager::OnViewEvent.Subscribe<&View::ReactToStory>(this);
   if (AnyReactionOn(reactions, ReactionTrigger::Kind::Puzzle))
     EventManager::OnPuzzleEvent.Subscribe<&View::ReactToPuzzle>(this);
 }

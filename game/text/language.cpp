@@ -57,7 +57,8 @@ void Language::LoadLanguage() {
     if (!table) eng::log("Language: no table Language/" + currentLanguage);
   }
   isDefaultFont = currentLanguage == DEFAULT_LANGUAGE;
-  textItems = table ? ParseTable(*table, "Language/" + currentLanguage) : std::unordered_map<std::string, std::string>{};
+  textItems =
+      table ? ParseTable(*table, "Language/" + currentLanguage) : std::unordered_map<std::string, std::string>{};
   font1 = isDefaultFont ? DEFAULT_FONT1 : OTHER_FONT1;
   font2 = isDefaultFont ? DEFAULT_FONT2 : OTHER_FONT2;
 }

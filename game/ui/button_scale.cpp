@@ -14,7 +14,8 @@ void ButtonScale::Enable(bool flag) {
   eng::Vec3 target = flag ? startScale : eng::Vec3{0.01f, 0.01f, 0.01f};
   world()
       .tweens()
-      .to<eng::Vec3>(o, [o] { return o->localScale(); }, [o](eng::Vec3 v) { o->setLocalScale(v); }, target, 0.4f)
+      .to<eng::Vec3>(
+          o, [o] { return o->localScale(); }, [o](eng::Vec3 v) { o->setLocalScale(v); }, target, 0.4f)
       .setEase(flag ? eng::Ease::OutBack : eng::Ease::InBack);
 }
 

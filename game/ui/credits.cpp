@@ -17,12 +17,18 @@ void Credits::Init() {
 }
 
 bool Credits::onMessage(std::string_view message) {
-  if (message == "GotoFacebook") GotoFacebook();
-  else if (message == "GotoInstagram") GotoInstagram();
-  else if (message == "GotoTwitter") GotoTwitter();
-  else if (message == "GotoYoutube") GotoYoutube();
-  else if (message == "GoToMoreGamesWindow") GoToMoreGamesWindow();
-  else return false;
+  if (message == "GotoFacebook")
+    GotoFacebook();
+  else if (message == "GotoInstagram")
+    GotoInstagram();
+  else if (message == "GotoTwitter")
+    GotoTwitter();
+  else if (message == "GotoYoutube")
+    GotoYoutube();
+  else if (message == "GoToMoreGamesWindow")
+    GoToMoreGamesWindow();
+  else
+    return false;
   return true;
 }
 

@@ -18,7 +18,8 @@ void ExitPopup::describe(eng::Fields& f) {
 void ExitPopup::Init() {
   if (!bound_) {
     bound_ = true;
-    if (yesButton) yesButton->addListener([] {
+    if (yesButton)
+      yesButton->addListener([] {
         if (Main::instance) Main::instance->ExitApp();
       });
     if (noButton) noButton->addListener([this] { Hide(); });

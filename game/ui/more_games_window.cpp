@@ -106,7 +106,6 @@ PromoItem* MoreGamesWindow::AddEntry() {
   return entry->getComponent<PromoItem>();
 }
 
-
 void MoreGamesWindow::OpenPromo(const std::string& storeUrl) {
   if (Config::IsSafeLink(storeUrl)) {
     eng::openUrl(storeUrl);

@@ -20,10 +20,14 @@ bool IsKnownField(std::string_view field) {
 }
 
 void SetField(PromoGame& game, std::string_view field, std::string value) {
-  if (field == "name") game.name = std::move(value);
-  else if (field == "image") game.spriteUrl = std::move(value);
-  else if (field == "googlePlayUrl") game.googlePlayUrl = std::move(value);
-  else if (field == "iTunesUrl") game.iTunesUrl = std::move(value);
+  if (field == "name")
+    game.name = std::move(value);
+  else if (field == "image")
+    game.spriteUrl = std::move(value);
+  else if (field == "googlePlayUrl")
+    game.googlePlayUrl = std::move(value);
+  else if (field == "iTunesUrl")
+    game.iTunesUrl = std::move(value);
 }
 
 // A game index: decimal digits only, within int.
@@ -35,9 +39,7 @@ bool ParseIndex(std::string_view s, int& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool IsLoopbackHost(std::string_view host) {
-  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
+bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 
 }  // namespace
 
@@ -84,8 +86,8 @@ bool Promo::IsSafeSpriteName(std::string_view name) {
   if (name.empty() || name.size() > MAX_SPRITE_NAME || name.front() == '.') return false;
   if (name.find("..") != std::string_view::npos) return false;
   for (char c : name) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                    c == '_' || c == '-';
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     if (!ok) return false;
   }
   return true;
@@ -171,7 +173,9 @@ eng::HttpOptions Promo::DownloadOptions() const {
   // Every redirect target must pass the same rule as the promotion address itself.
   options.allowUrl = [](std::string_view url) { return IsAllowedAddress(url); };
   options.maxRedirects = 3;
-  auto ms = [](float seconds) { return std::chrono::milliseconds(static_cast<long>(std::clamp(seconds, 0.1f, 120.0f) * 1000)); };
+  auto ms = [](float seconds) {
+    return std::chrono::milliseconds(static_cast<long>(std::clamp(seconds, 0.1f, 120.0f) * 1000));
+  };
   options.totalTimeout = ms(downloadSeconds);
   options.connectTimeout = std::min(options.totalTimeout, std::chrono::milliseconds(10000));
   options.stallTimeout = std::min(options.totalTimeout, std::chrono::milliseconds(5000));

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/media/image.h"
+#include "engine/platform/http.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
-
-#include "engine/platform/http.h"
 
 namespace mw {
 
@@ -70,7 +69,9 @@ class Promo : public eng::Component {
   float downloadSeconds = 20;
 
   static void describe(eng::Fields& f) {
-    f.field("baseUrl", &Promo::baseUrl).field("defaultImage", &Promo::defaultImage).field("pictureScale", &Promo::pictureScale)
+    f.field("baseUrl", &Promo::baseUrl)
+        .field("defaultImage", &Promo::defaultImage)
+        .field("pictureScale", &Promo::pictureScale)
         .field("downloadSeconds", &Promo::downloadSeconds);
   }
 

@@ -21,7 +21,8 @@ void RatePopup::describe(eng::Fields& f) {
 void RatePopup::Init() {
   if (!bound_) {
     bound_ = true;
-    if (rateButton) rateButton->addListener([] {
+    if (rateButton)
+      rateButton->addListener([] {
         if (Main::instance) Main::instance->RateUs();
       });
   }

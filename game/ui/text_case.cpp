@@ -16,14 +16,14 @@ char32_t upper(char32_t c) {
     bool isSmall = oddCapital ? (c % 2 == 0) : (c % 2 == 1);
     return isSmall ? c - 1 : c;
   }
-  if (c == 0x131) return U'I';                   // dotless i
+  if (c == 0x131) return U'I';                                // dotless i
   if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
-  if (c == 0x3C2) return 0x3A3;                  // final sigma
-  if (c == 0x3AC) return 0x386;                  // Greek vowels with tonos
+  if (c == 0x3C2) return 0x3A3;                               // final sigma
+  if (c == 0x3AC) return 0x386;                               // Greek vowels with tonos
   if (c >= 0x3AD && c <= 0x3AF) return c - 37;
   if (c == 0x3CC) return 0x38C;
   if (c == 0x3CD || c == 0x3CE) return c - 63;
-  if (c >= 0x430 && c <= 0x44F) return c - 32;   // Cyrillic
+  if (c >= 0x430 && c <= 0x44F) return c - 32;  // Cyrillic
   if (c >= 0x450 && c <= 0x45F) return c - 80;
   return c;
 }

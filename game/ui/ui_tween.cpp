@@ -42,9 +42,9 @@ eng::TweenHandle MoveLocalY(eng::Object& o, float y, float seconds, eng::Ease ea
 
 eng::TweenHandle Move(eng::Object& o, eng::Vec3 to, float seconds, eng::Ease ease, float delay) {
   eng::Object* p = &o;
-  return finish(
-      tweensOf(o).to<eng::Vec3>(p, [p] { return p->position(); }, [p](eng::Vec3 v) { p->setPosition(v); }, to, seconds),
-      ease, delay);
+  return finish(tweensOf(o).to<eng::Vec3>(
+                    p, [p] { return p->position(); }, [p](eng::Vec3 v) { p->setPosition(v); }, to, seconds),
+                ease, delay);
 }
 
 eng::TweenHandle ScaleTo(eng::Object& o, float scale, float seconds, eng::Ease ease, float delay) {

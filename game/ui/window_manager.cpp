@@ -60,14 +60,22 @@ void WindowManager::Init() {
 
 BaseWindow* WindowManager::WindowOf(WindowType type) const {
   switch (type) {
-    case WindowType::OPTIONS: return options;
-    case WindowType::MORE: return moreGames;
-    case WindowType::HELP: return helpWindow;
-    case WindowType::CREDITS: return creditsWindow;
-    case WindowType::HINTS: return hintsWindow;
-    case WindowType::MAP: return mapWindow;
-    case WindowType::MESSAGE: return messageWindow;
-    case WindowType::NONE: return nullptr;
+    case WindowType::OPTIONS:
+      return options;
+    case WindowType::MORE:
+      return moreGames;
+    case WindowType::HELP:
+      return helpWindow;
+    case WindowType::CREDITS:
+      return creditsWindow;
+    case WindowType::HINTS:
+      return hintsWindow;
+    case WindowType::MAP:
+      return mapWindow;
+    case WindowType::MESSAGE:
+      return messageWindow;
+    case WindowType::NONE:
+      return nullptr;
   }
   return nullptr;
 }

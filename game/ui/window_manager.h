@@ -10,7 +10,7 @@
 namespace eng {
 class HudButton;
 class HudImage;
-}
+}  // namespace eng
 
 namespace mw {
 

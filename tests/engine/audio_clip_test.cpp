@@ -1,6 +1,7 @@
+#include "engine/audio/audio_clip.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clip_cache.h"
 #include "engine/core/resources.h"
 #include "tests/engine/audio_test_support.h"

@@ -1,5 +1,7 @@
 // Helpers for the audio tests: WAV files written byte by byte, a scratch folder, and log capture.
 #pragma once
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/log.h"
 

@@ -1,9 +1,9 @@
+#include "engine/tween/ease.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
-
-#include "engine/tween/ease.h"
 
 using eng::Ease;
 

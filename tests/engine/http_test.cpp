@@ -74,7 +74,10 @@ TEST_F(HttpTest, SuccessIsHandedOverOnThePollingThread) {
     callbackThread = std::this_thread::get_id();
     ++done;
   }));
-  EXPECT_TRUE(http.get(server.url("/binary"), {}, [&](const eng::HttpResult& r) { binary = r; ++done; }));
+  EXPECT_TRUE(http.get(server.url("/binary"), {}, [&](const eng::HttpResult& r) {
+    binary = r;
+    ++done;
+  }));
   EXPECT_EQ(http.pending(), 2u);
   ASSERT_TRUE(http.waitForResult(10s));
   EXPECT_EQ(done, 0) << "results wait for poll()";
@@ -108,7 +111,7 @@ TEST_F(HttpTest, FailuresAreReportedWithTheirCause) {
       {"/big", small, 200, "larger than 1000 bytes"},
       {"/big-unsized", small, 200, "larger than 1000 bytes"},
       {"/to-file", {}, 302, "redirect to a refused address: file:"},  // a redirect may not leave http and https
-      {"/loop", {}, 302, "redirects"},                   // redirects are limited
+      {"/loop", {}, 302, "redirects"},                                // redirects are limited
       {"/to-ok", noRedirects, 302, "HTTP status 302"},
   };
   std::vector<std::optional<eng::HttpResult>> results(std::size(cases));
@@ -135,7 +138,10 @@ TEST_F(HttpTest, FailuresAreReportedWithTheirCause) {
 TEST_F(HttpTest, RedirectWithinHttpIsFollowed) {
   std::optional<eng::HttpResult> result;
   int done = 0;
-  http.get(server.url("/to-ok"), {}, [&](const eng::HttpResult& r) { result = r; ++done; });
+  http.get(server.url("/to-ok"), {}, [&](const eng::HttpResult& r) {
+    result = r;
+    ++done;
+  });
   pollUntil(done, 1);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->ok) << result->error;
@@ -148,21 +154,33 @@ TEST_F(HttpTest, TheAddressRuleIsCheckedForEveryRedirectTarget) {
   ruled.allowUrl = [](std::string_view url) { return url.find("/blocked/") == std::string_view::npos; };
   std::optional<eng::HttpResult> refused, followed, direct;
   int done = 0;
-  http.get(server.url("/to-blocked"), ruled, [&](const eng::HttpResult& r) { refused = r; ++done; });
-  http.get(server.url("/to-ok"), ruled, [&](const eng::HttpResult& r) { followed = r; ++done; });
-  EXPECT_FALSE(http.get(server.url("/blocked/ok"), ruled, [&](const eng::HttpResult& r) { direct = r; ++done; }));
+  http.get(server.url("/to-blocked"), ruled, [&](const eng::HttpResult& r) {
+    refused = r;
+    ++done;
+  });
+  http.get(server.url("/to-ok"), ruled, [&](const eng::HttpResult& r) {
+    followed = r;
+    ++done;
+  });
+  EXPECT_FALSE(http.get(server.url("/blocked/ok"), ruled, [&](const eng::HttpResult& r) {
+    direct = r;
+    ++done;
+  }));
   pollUntil(done, 3);
   ASSERT_EQ(done, 3);
   EXPECT_FALSE(refused->ok);
-  EXPECT_NE(refused->error.find("redirect to a refused address: http://127.0.0.1:"), std::string::npos) << refused->error;
+  EXPECT_NE(refused->error.find("redirect to a refused address: http://127.0.0.1:"), std::string::npos)
+      << refused->error;
   EXPECT_TRUE(followed->ok) << followed->error;
   EXPECT_NE(direct->error.find("refused address"), std::string::npos);
   for (const auto& seen : server.requests()) EXPECT_EQ(seen.path.find("/blocked/"), std::string::npos) << seen.path;
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreRequested) {
-  const char* refused[] = {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "dict://127.0.0.1/",
-                           "127.0.0.1/ok", "", "javascript:alert(1)", "http://"};
+  const char* refused[] = {"file:///etc/passwd",  "ftp://127.0.0.1/x",
+                           "gopher://127.0.0.1/", "dict://127.0.0.1/",
+                           "127.0.0.1/ok",        "",
+                           "javascript:alert(1)", "http://"};
   int done = 0;
   for (const char* url : refused) {
     EXPECT_FALSE(eng::Http::isAllowedUrl(url)) << url;
@@ -182,8 +200,10 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreRequested) {
 TEST_F(HttpTest, PostSendsBodyAndContentType) {
   std::optional<eng::HttpResult> result;
   int done = 0;
-  http.post(server.url("/echo"), R"({"a":1})", "application/json", {},
-            [&](const eng::HttpResult& r) { result = r; ++done; });
+  http.post(server.url("/echo"), R"({"a":1})", "application/json", {}, [&](const eng::HttpResult& r) {
+    result = r;
+    ++done;
+  });
   pollUntil(done, 1);
   ASSERT_TRUE(result && result->ok) << (result ? result->error : "no result");
   EXPECT_EQ(result->text(), R"(application/json|{"a":1})");

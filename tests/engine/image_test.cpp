@@ -1,9 +1,9 @@
+#include "engine/media/image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/media/image.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +24,8 @@ TEST(Image, PngRoundTripKeepsStraightAlpha) {
   eng::Image img(4, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x)
-      img.setPixel(x, y, {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 100), 200,
-                          static_cast<uint8_t>(x * 80 + y)});
+      img.setPixel(
+          x, y, {static_cast<uint8_t>(x * 60), static_cast<uint8_t>(y * 100), 200, static_cast<uint8_t>(x * 80 + y)});
   const fs::path path = fs::path(testing::TempDir()) / "media_roundtrip.png";
   ASSERT_TRUE(eng::writePng(img, path));
 

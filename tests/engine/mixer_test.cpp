@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/headless_audio_device.h"
-#include "engine/audio/mixer.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "tests/engine/audio_test_support.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/random.h"
+
+#include <gtest/gtest.h>
 
 TEST(Random, RangesAndSeeding) {
   eng::Random a(42), b(42);

@@ -63,7 +63,10 @@ TEST_F(RenderInputTest, ASeeThroughLineKeepsOneShadeAcrossItsJoints) {
   auto img = h.engine().renderer().readPixels();
   ASSERT_TRUE(img);
   // World (x, y) is pixel (640 + 100x, 360 - 100y).
-  auto at = [&](float x, float y) { return img->pixel(640 + static_cast<int>(std::lround(100 * x)), 360 - static_cast<int>(std::lround(100 * (y - 2.5f)))); };
+  auto at = [&](float x, float y) {
+    return img->pixel(640 + static_cast<int>(std::lround(100 * x)),
+                      360 - static_cast<int>(std::lround(100 * (y - 2.5f))));
+  };
   const eng::Rgba8 mid = at(-2, 0.5f);
   EXPECT_GT(mid.r, 100);
   EXPECT_LT(mid.r, 160) << "half of white over black";

@@ -1,6 +1,7 @@
+#include "engine/core/resources.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/resources.h"
 #include "tests/engine/audio_test_support.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(Resources, ListMergesRootsSortedWithoutExtension) {
   writeFile(source.path() / "Music" / "Track01.wav", "x");  // shadowed: listed once
   writeFile(source.path() / "Music" / "Track00.wav", "x");
   writeFile(source.path() / "Music" / "notes.txt", "x");
-  writeFile(source.path() / "Music" / ".wav", "x");             // no name before the extension
+  writeFile(source.path() / "Music" / ".wav", "x");              // no name before the extension
   writeFile(source.path() / "Music" / "Sub" / "Deep.wav", "x");  // only the folder itself
   std::filesystem::create_directories(source.path() / "Music" / "Folder.wav");
   eng::Resources::setRoots({generated.path(), source.path()});

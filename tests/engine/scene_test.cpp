@@ -60,7 +60,10 @@ struct Holder : eng::Component {
   std::string name;
 
   static void describe(eng::Fields& f) {
-    f.field("link", &Holder::link).field("peer", &Holder::peer).required("slots", &Holder::slots).required("name", &Holder::name);
+    f.field("link", &Holder::link)
+        .field("peer", &Holder::peer)
+        .required("slots", &Holder::slots)
+        .required("name", &Holder::name);
   }
 };
 
@@ -87,13 +90,14 @@ TEST_F(SceneTest, SceneLoadRunsHooksInDocumentedOrder) {
     {"name": "A", "components": [{"class": "Recorder", "tag": "a"}],
      "children": [{"name": "B", "components": [{"class": "Recorder", "tag": "b"}]},
                   {"name": "Off", "active": false, "components": [{"class": "Recorder", "tag": "off"}]}]}
-  ]})", report);
+  ]})",
+                     report);
   ASSERT_TRUE(scene) << report.joined();
   EXPECT_TRUE(calls.empty()) << "nothing runs while a scene is being built";
   world.addSceneLoadedListener([&](eng::Scene&) { calls.push_back("loaded"); });
   world.installScene(std::move(scene));
   world.step(1 / 60.0f);
-  std::vector<std::string> expected = {"a.awake", "a.enable", "b.awake", "b.enable", "loaded",
+  std::vector<std::string> expected = {"a.awake", "a.enable", "b.awake",  "b.enable", "loaded",
                                        "a.start", "b.start",  "a.update", "b.update"};
   EXPECT_EQ(calls, expected);
 
@@ -102,8 +106,8 @@ TEST_F(SceneTest, SceneLoadRunsHooksInDocumentedOrder) {
   a->setActive(false);
   a->setActive(true);
   world.find("A/Off")->setActive(true);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.disable", "b.disable", "a.enable", "b.enable", "off.awake",
-                                             "off.enable"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a.disable", "b.disable", "a.enable", "b.enable", "off.awake", "off.enable"}));
 }
 
 TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheStep) {
@@ -143,7 +147,8 @@ TEST_F(SceneTest, FieldsAndReferencesBind) {
         "target": "Host/Kid", "peer": "Other", "others": ["Other", "./Kid"]}],
        "children": [{"name": "Kid"}]},
       {"name": "Other", "template": "Base", "components": [{"class": "Recorder", "speed": 7}]}
-    ]})", report);
+    ]})",
+                     report);
   ASSERT_TRUE(scene) << report.joined();
   world.installScene(std::move(scene));
   auto* h = world.find("Host")->getComponent<Recorder>();
@@ -217,7 +222,8 @@ TEST_F(SceneTest, WeakReferencesReadAsGoneOnceTheTargetIsFreed) {
   auto scene = build(R"({"objects": [
     {"name": "P", "components": [{"class": "Recorder"}]},
     {"name": "H", "components": [{"class": "Holder", "link": "P", "peer": "P", "slots": ["P", "H/Kid"], "name": "h"}],
-     "children": [{"name": "Kid"}]}]})", report);
+     "children": [{"name": "Kid"}]}]})",
+                     report);
   ASSERT_TRUE(scene) << report.joined();
   world.installScene(std::move(scene));
   auto* h = world.find("H")->getComponent<Holder>();
@@ -284,7 +290,8 @@ TEST_F(SceneTest, InstantiateCopiesTheSubtreeAndRemapsInnerReferences) {
     {"name": "Outside"},
     {"name": "Tpl", "position": [3, 0], "components": [{"class": "Recorder", "tag": "t", "target": "Tpl/Part",
       "peer": "Tpl/Part", "others": ["Outside"]}],
-     "children": [{"name": "Part", "components": [{"class": "Recorder", "tag": "p"}]}]}]})", report);
+     "children": [{"name": "Part", "components": [{"class": "Recorder", "tag": "p"}]}]}]})",
+                     report);
   ASSERT_TRUE(scene) << report.joined();
   world.installScene(std::move(scene));
   eng::Object* copy = eng::instantiate(world, *world.find("Tpl"));

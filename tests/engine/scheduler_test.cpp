@@ -1,3 +1,5 @@
+#include "engine/time/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/time/clock.h"
-#include "engine/time/scheduler.h"
 
 namespace {
 int ownerA, ownerB;  // only their addresses matter
@@ -95,7 +96,10 @@ TEST(Scheduler, RepeatingKeepsItsTimetableAndRunsAtMostOncePerUpdate) {
   s.update(0.0f);
   EXPECT_EQ(at.size(), 6u);
   // Cancelling itself from inside its own callback stops it and is safe.
-  s.invokeRepeating(B, "self", 0, 0.1f, [&] { s.cancel(B, "self"); at.push_back(-1); });
+  s.invokeRepeating(B, "self", 0, 0.1f, [&] {
+    s.cancel(B, "self");
+    at.push_back(-1);
+  });
   s.cancel(A, "tick");
   s.update(1.0f);
   s.update(1.0f);

@@ -1,14 +1,18 @@
-#include <gtest/gtest.h>
-
 #include "engine/tween/smooth_damp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;
 }
 
 TEST(SmoothDamp, ConvergesWithoutOvershootAndRespectsMaxSpeed) {
-  struct Case { float smoothTime, maxSpeed, startVelocity; };
-  const Case cases[] = {{0.3f, eng::kNoSpeedLimit, 0}, {0.1f, eng::kNoSpeedLimit, 0}, {0.4f, 5.0f, 0},
+  struct Case {
+    float smoothTime, maxSpeed, startVelocity;
+  };
+  const Case cases[] = {{0.3f, eng::kNoSpeedLimit, 0},
+                        {0.1f, eng::kNoSpeedLimit, 0},
+                        {0.4f, 5.0f, 0},
                         {0.3f, eng::kNoSpeedLimit, 80.0f}};  // flung towards the target at speed
   for (const Case& c : cases) {
     float x = 0, v = c.startVelocity, prev = 0;

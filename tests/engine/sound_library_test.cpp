@@ -52,7 +52,8 @@ void writeWav(const fs::path& path, const std::vector<float>& samples, int chann
   put(f, uint32_t(rate * channels * 2), 4), put(f, uint32_t(channels * 2), 2), put(f, 16, 2);
   f << "data";
   put(f, data, 4);
-  for (float s : samples) put(f, uint32_t(uint16_t(int16_t(std::lround(std::fmax(-1.0, std::fmin(1.0, s)) * 32767)))), 2);
+  for (float s : samples)
+    put(f, uint32_t(uint16_t(int16_t(std::lround(std::fmax(-1.0, std::fmin(1.0, s)) * 32767)))), 2);
 }
 
 std::vector<float> tone(double seconds, float amp, double freq = 440, int channels = 1, int rate = 44100) {
@@ -73,7 +74,8 @@ fs::path scratchLibrary(const std::string& name) {
   fs::remove_all(dir);
   for (const char* sub : {"Sounds", "Music"}) {
     fs::create_directories(dir / sub);
-    for (const auto& f : fs::directory_iterator(kGenerated / sub)) fs::create_symlink(f.path(), dir / sub / f.path().filename());
+    for (const auto& f : fs::directory_iterator(kGenerated / sub))
+      fs::create_symlink(f.path(), dir / sub / f.path().filename());
   }
   return dir;
 }
@@ -121,11 +123,13 @@ TEST(SoundLibrary, CheckRejectsWhatAListenerWouldNot) {
        [](const fs::path& p) {
          // Stops a quarter period into a cycle, so the loop jumps from a crest back to zero.
          std::vector<float> s;
-         for (size_t i = 0; i < 44100 * 5 + 50; ++i) s.push_back(0.5f * float(std::sin(2 * M_PI * 220 * double(i) / 44100)));
+         for (size_t i = 0; i < 44100 * 5 + 50; ++i)
+           s.push_back(0.5f * float(std::sin(2 * M_PI * 220 * double(i) / 44100)));
          writeWav(p, s, 1, 44100);
        },
        "FAIL Sounds/fire.wav: clicks at the loop point"},
-      {"short track", "Music/Track01Mirthwood.wav", [](const fs::path& p) { writeWav(p, tone(10, 0.3f, 220, 2), 2, 44100); },
+      {"short track", "Music/Track01Mirthwood.wav",
+       [](const fs::path& p) { writeWav(p, tone(10, 0.3f, 220, 2), 2, 44100); },
        "FAIL Music/Track01Mirthwood.wav: track length"},
   };
   for (const auto& c : cases) {

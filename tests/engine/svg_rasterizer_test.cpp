@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/media/svg_rasterizer.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/media/picture_cache.h"
-#include "engine/media/svg_rasterizer.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST(SvgRasterizer, FractionalSizesRoundUpAndHugeRequestsAreCapped) {
             (eng::Rgba8{0, 255, 0, 255}))
       << "drawn to the last pixel";
 
-  EXPECT_FALSE(eng::SvgRasterizer::rasterize(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)", 0).picture);
+  EXPECT_FALSE(
+      eng::SvgRasterizer::rasterize(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)", 0).picture);
   EXPECT_FALSE(eng::SvgRasterizer::rasterize("", 1).picture);
   EXPECT_FALSE(eng::SvgRasterizer::rasterize("not xml at all", 1).picture);
 }
@@ -149,8 +150,8 @@ TEST(PictureCache, DiskEntriesAreReusedAndDamagedOnesRebuilt) {
   fs::create_directories(root / "pictures");
   auto writeSvg = [&](const char* fill) {
     std::ofstream(root / "pictures" / "box.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill=")" << fill
-        << R"("/></svg>)";
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill=")"
+        << fill << R"("/></svg>)";
   };
   writeSvg("#ff0000");
   std::vector<fs::path> saved = eng::Resources::roots();

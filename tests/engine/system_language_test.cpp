@@ -40,8 +40,10 @@ TEST(SystemLanguage, LocaleToLanguageName) {
   };
   for (const auto& c : cases) {
     auto name = eng::languageNameForLocale(c.locale);
-    if (c.expected) EXPECT_EQ(name, std::optional<std::string>(c.expected)) << c.locale;
-    else EXPECT_FALSE(name) << c.locale << " gave " << name.value_or("");
+    if (c.expected)
+      EXPECT_EQ(name, std::optional<std::string>(c.expected)) << c.locale;
+    else
+      EXPECT_FALSE(name) << c.locale << " gave " << name.value_or("");
   }
   EXPECT_EQ(eng::languageFromLocales({"eo", "", "it_IT"}), "Italian") << "the first known language wins";
   EXPECT_EQ(eng::languageFromLocales({"eo"}), "English");
@@ -55,9 +57,9 @@ TEST(SystemLanguage, EnvironmentPrecedence) {
   } cases[] = {
       {"de_DE.UTF-8", "fr_FR", "es_ES", std::nullopt, "German"},
       {std::nullopt, "fr_FR", "es_ES", std::nullopt, "French"},
-      {"", "", "es_ES", std::nullopt, "Spanish"},  // empty values do not count
+      {"", "", "es_ES", std::nullopt, "Spanish"},                   // empty values do not count
       {std::nullopt, std::nullopt, "C.UTF-8", "ja_JP", "English"},  // C means untranslated
-      {std::nullopt, std::nullopt, "eo_XX", "ko_KR", "Korean"},  // unknown: the next preference
+      {std::nullopt, std::nullopt, "eo_XX", "ko_KR", "Korean"},     // unknown: the next preference
       {std::nullopt, std::nullopt, std::nullopt, "zh_TW", "ChineseTraditional"},
       {std::nullopt, std::nullopt, std::nullopt, "eo", "English"},
   };

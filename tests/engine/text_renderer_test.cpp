@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/media/text_renderer.h"
 
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/media/text_renderer.h"
 #include "engine/media/utf8.h"
 
 namespace {
@@ -230,7 +230,8 @@ TEST_F(TextTest, OtherScriptsAndBadBytesStillDraw) {
   eng::TextStyle style;
   style.fontIndex = 3;
   style.size = 24;
-  for (const char* s : {"مرحبا بالعالم", "Çok güzel ışık", "Привет, мир", "안녕하세요 세계", "bad \xff\xfe bytes \xe6\x97"}) {
+  for (const char* s :
+       {"مرحبا بالعالم", "Çok güzel ışık", "Привет, мир", "안녕하세요 세계", "bad \xff\xfe bytes \xe6\x97"}) {
     SCOPED_TRACE(s);
     EXPECT_TRUE(inkOf(r.render(style, s, 0, 0)).count > 50);
   }
@@ -246,7 +247,9 @@ TEST_F(TextTest, OtherScriptsAndBadBytesStillDraw) {
     for (int x = 0; x + 2 < ok.width; ++x) differing += mixed.pixel(x, y).a != ok.pixel(x, y).a;
   EXPECT_EQ(differing, 0);
 
-  EXPECT_EQ(eng::utf8::decode("a\xff" "b\xe6\x97"), (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
+  EXPECT_EQ(eng::utf8::decode("a\xff"
+                              "b\xe6\x97"),
+            (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD}));
   EXPECT_EQ(eng::utf8::decode("\xc0\xaf"), std::u32string(1, 0xFFFD)) << "overlong form";
   EXPECT_EQ(eng::utf8::decode("\xed\xa0\x80"), std::u32string(1, 0xFFFD)) << "surrogate";
   EXPECT_EQ(eng::utf8::encode(eng::utf8::decode("héllo 日本 😀")), "héllo 日本 😀");

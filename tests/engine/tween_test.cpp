@@ -23,13 +23,16 @@ struct Thing {
 };
 
 eng::TweenHandle moveX(TweenManager& m, Thing& t, float end, float duration) {
-  return m.to(&t, [&t] { return t.x; }, [&t](float v) { t.x = v; }, end, duration);
+  return m.to(
+      &t, [&t] { return t.x; }, [&t](float v) { t.x = v; }, end, duration);
 }
 eng::TweenHandle fade(TweenManager& m, Thing& t, float end, float duration) {
-  return m.to(&t, [&t] { return t.alpha; }, [&t](float v) { t.alpha = v; }, end, duration);
+  return m.to(
+      &t, [&t] { return t.alpha; }, [&t](float v) { t.alpha = v; }, end, duration);
 }
 eng::TweenHandle movePos(TweenManager& m, Thing& t, Vec3 end, float duration) {
-  return m.to(&t, [&t] { return t.pos; }, [&t](Vec3 v) { t.pos = v; }, end, duration);
+  return m.to(
+      &t, [&t] { return t.pos; }, [&t](Vec3 v) { t.pos = v; }, end, duration);
 }
 
 // Advances in 1/64 s frames (exact in binary) until `seconds` have passed.
@@ -53,12 +56,14 @@ TEST(Tween, ValueTweenReadsStartAfterDelayAndRunsCallbacksInOrder) {
       .setEase(Ease::Linear)
       .setDelay(0.5f)
       .onStart([&] { events.push_back("start x=" + std::to_string(static_cast<int>(t.x))); })
-      .onUpdate([&] { if (events.empty() || events.back() != "update") events.push_back("update"); })
+      .onUpdate([&] {
+        if (events.empty() || events.back() != "update") events.push_back("update");
+      })
       .onComplete([&] { events.push_back("complete"); })
       .onKill([&] { events.push_back("kill"); });
   EXPECT_TRUE(m.isTweening(&t));
   run(m, 0.25f);
-  t.x = 2;  // changed during the delay: the tween starts from here
+  t.x = 2;       // changed during the delay: the tween starts from here
   run(m, 0.5f);  // 0.25 s into the motion
   EXPECT_NEAR(t.x, 2 + 8 * 0.25f, 1e-5f);
   m.update(5.0f);  // one long frame ends it exactly
@@ -104,7 +109,7 @@ TEST(Tween, LoopsAndPingPongAtGivenTimes) {
     for (int i = 0; i < frames; ++i) fine.update(frame);
     fine.update(static_cast<float>(static_cast<double>(c.time) - frames * static_cast<double>(frame)));
     EXPECT_NEAR(a.x, c.expected, 1e-4f) << "loops " << c.loops << " type " << static_cast<int>(c.type) << " at "
-                                         << c.time;
+                                        << c.time;
     EXPECT_NEAR(b.x, c.expected, 2e-3f) << "frame-rate independent, loops " << c.loops << " at " << c.time;
   }
 }
@@ -129,9 +134,11 @@ TEST(Tween, RelativeFromAndOtherValueTypes) {
 
   t.pos = {1, 1, 0};
   movePos(m, t, {3, -1, 2}, 2.0f);
-  m.to(&t, [&] { return t.color; }, [&](eng::Color c) { t.color = c; }, eng::Color::clear(), 2.0f);
+  m.to(
+      &t, [&] { return t.color; }, [&](eng::Color c) { t.color = c; }, eng::Color::clear(), 2.0f);
   eng::Vec2 flat{0, 0};
-  m.to(&t, [&] { return flat; }, [&](eng::Vec2 v) { flat = v; }, eng::Vec2{4, 8}, 2.0f);
+  m.to(
+      &t, [&] { return flat; }, [&](eng::Vec2 v) { flat = v; }, eng::Vec2{4, 8}, 2.0f);
   run(m, 1.0f);
   expectNear(t.pos, {2, 0, 1});
   EXPECT_NEAR(t.color.r, 0.5f, 1e-5f);
@@ -146,7 +153,7 @@ TEST(Tween, SequenceTiming) {
   std::vector<std::string> events;
   auto seq = m.sequence(&t);
   seq.append(moveX(m, t, 1.0f, 1.0f))
-      .append(moveX(m, t, 0.0f, 1.0f))  // back again: its start is where the first one ended
+      .append(moveX(m, t, 0.0f, 1.0f))               // back again: its start is where the first one ended
       .join(fade(m, t, 0.0f, 0.5f).setDelay(0.25f))  // plays together with the previous part
       .appendInterval(0.5f)
       .appendCallback([&] { events.push_back("callback x=" + std::to_string(t.x)); })
@@ -183,10 +190,9 @@ TEST(Tween, SequenceLoopsReplayPartsAndCallbacks) {
     Thing t;
     int calls = 0;
     auto seq = m.sequence(&t);
-    seq.appendInterval(0.5f)
-        .append(moveX(m, t, 1.0f, 1.0f))
-        .append(moveX(m, t, 3.0f, 1.0f))
-        .insertCallback(1.0f, [&] { ++calls; });
+    seq.appendInterval(0.5f).append(moveX(m, t, 1.0f, 1.0f)).append(moveX(m, t, 3.0f, 1.0f)).insertCallback(1.0f, [&] {
+      ++calls;
+    });
     seq.setLoops(3, type);
     run(m, 2.75f);  // a quarter second into the second play
     // Restart: rewound to the very start (still in the opening pause); Yoyo: on the way back through part two.
@@ -275,7 +281,11 @@ TEST(Tween, CallbacksMayKillAndCreateTweens) {
 
   // Kills itself from onUpdate: no completion, onKill exactly once, no further change.
   eng::TweenHandle self = moveX(m, a, 10.0f, 1.0f);
-  self.onUpdate([&] { if (a.x >= 5) m.kill(self); }).onComplete([&] { ++completes; }).onKill([&] { ++kills; });
+  self.onUpdate([&] {
+        if (a.x >= 5) m.kill(self);
+      })
+      .onComplete([&] { ++completes; })
+      .onKill([&] { ++kills; });
   // Kills a later tween's target from onStart: that tween does not move in this update.
   fade(m, c, 0.0f, 1.0f).onStart([&] { m.killTarget(&b); });
   moveX(m, b, 10.0f, 1.0f).onKill([&] { ++kills; });
@@ -293,10 +303,14 @@ TEST(Tween, CallbacksMayKillAndCreateTweens) {
   a.x = 0;
   eng::TweenHandle chain;
   eng::TweenHandle first = moveX(m, a, 1.0f, 1.0f);
-  first.onUpdate([&] { if (a.x >= 0.5f) m.kill(first, true); }).onComplete([&] {
-    ++completes;
-    chain = moveX(m, a, 3.0f, 1.0f);
-  });
+  first
+      .onUpdate([&] {
+        if (a.x >= 0.5f) m.kill(first, true);
+      })
+      .onComplete([&] {
+        ++completes;
+        chain = moveX(m, a, 3.0f, 1.0f);
+      });
   run(m, 0.5f);
   EXPECT_EQ(a.x, 1.0f);
   EXPECT_EQ(completes, 1);
@@ -363,7 +377,8 @@ TEST(Tween, ShakeReturnsToRestAndStaysWithinStrength) {
     TweenManager m;
     Thing t;
     t.pos = {1, 2, 0};
-    m.shake(&t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, 1.0f, {0.3f, 0.2f, 5.0f}, 10, 90, fadeOut);
+    m.shake(
+        &t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, 1.0f, {0.3f, 0.2f, 5.0f}, 10, 90, fadeOut);
     std::vector<Vec3> track;
     for (int i = 0; i < 64; ++i) {
       m.update(1.0f / 64);
@@ -395,7 +410,8 @@ TEST(Tween, PunchSwingsOutAndSettles) {
   for (float elasticity : {0.0f, 1.0f}) {
     TweenManager m;
     Vec3 scale = Vec3::one();
-    m.punch(nullptr, [&] { return scale; }, [&](Vec3 v) { scale = v; }, {0.35f, 0.35f, 0.35f}, 0.9f, 10, elasticity);
+    m.punch(
+        nullptr, [&] { return scale; }, [&](Vec3 v) { scale = v; }, {0.35f, 0.35f, 0.35f}, 0.9f, 10, elasticity);
     float maxX = 1, minX = 1;
     for (int i = 0; i < 60; ++i) {
       m.update(1.0f / 60);
@@ -417,7 +433,8 @@ TEST(Tween, PathsPassThroughTheirPoints) {
   m.setDefaultEase(Ease::Linear);
   Thing t;
   // Linear, constant speed: 1 unit right then 3 units up; a quarter of the time covers a quarter of the 4 units.
-  m.path(&t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, {{1, 0, 0}, {1, 3, 0}}, 4.0f, eng::PathType::Linear);
+  m.path(
+      &t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, {{1, 0, 0}, {1, 3, 0}}, 4.0f, eng::PathType::Linear);
   run(m, 1.0f);
   expectNear(t.pos, {1, 0, 0});
   run(m, 1.0f);
@@ -427,8 +444,9 @@ TEST(Tween, PathsPassThroughTheirPoints) {
 
   // CatmullRom without constant speed passes each waypoint at its share of the time; relative to the start.
   t.pos = {10, 0, 0};
-  m.path(&t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, {{1, 1, 0}, {2, 0, 0}, {3, 1, 0}}, 3.0f,
-         eng::PathType::CatmullRom, false)
+  m.path(
+       &t, [&] { return t.pos; }, [&](Vec3 v) { t.pos = v; }, {{1, 1, 0}, {2, 0, 0}, {3, 1, 0}}, 3.0f,
+       eng::PathType::CatmullRom, false)
       .setRelative();
   std::vector<Vec3> seen;
   for (int i = 0; i < 3; ++i) {
@@ -458,7 +476,10 @@ TEST(Tween, EndsExactlyOnTheEndValue) {
   for (auto& c : cases) {
     eng::TweenManager tweens;
     float v = c[0];
-    tweens.to<float>(&v, [&] { return v; }, [&](float x) { v = x; }, c[1], 0.5f).setEase(eng::Ease::OutBack);
+    tweens
+        .to<float>(
+            &v, [&] { return v; }, [&](float x) { v = x; }, c[1], 0.5f)
+        .setEase(eng::Ease::OutBack);
     for (int i = 0; i < 40; ++i) tweens.update(1 / 60.0f);
     EXPECT_EQ(v, c[1]);
   }

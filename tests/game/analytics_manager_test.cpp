@@ -1,3 +1,5 @@
+#include "game/services/analytics_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "engine/platform/analytics_sink.h"
 #include "engine/platform/data_folder.h"
 #include "game/scene/event_manager.h"
-#include "game/services/analytics_manager.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(AnalyticsManagerTest, NamesAreThePrefixesFollowedByWhatHappened) {
   EXPECT_EQ(AnalyticsManager::UseItemName("Locker", "Key1"), "UseItem_Locker_Key1");
   EXPECT_EQ(AnalyticsManager::PuzzleCompleteName("FishLockView"), "PuzzleComplete_FishLockView");
   EXPECT_EQ(AnalyticsManager::PuzzleSkippedName("FishLockView"), "PuzzleSkipped_FishLockView");
-  EXPECT_EQ(AnalyticsManager::HintUsedName("CombineItems", "Tape1", "Scissors1"), "ActivatedHint_CombineItems_Tape1_Scissors1");
+  EXPECT_EQ(AnalyticsManager::HintUsedName("CombineItems", "Tape1", "Scissors1"),
+            "ActivatedHint_CombineItems_Tape1_Scissors1");
   EXPECT_EQ(AnalyticsManager::HintUsedName("UseItem", "Hatch"), "ActivatedHint_UseItem_Hatch");
 }
 
@@ -64,7 +66,8 @@ TEST_F(AnalyticsManagerTest, EveryEventCarriesTheVersionAndIsLogged) {
   EXPECT_EQ(sent[0]["name"], "LevelComplete_3");
   EXPECT_EQ(sent[1]["name"], "UseItem_Locker_Key1");
   for (const auto& e : sent) EXPECT_EQ(e["params"], (nlohmann::json{{"version", "1"}})) << e.dump();
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"*** TrackedEvent LevelComplete_3", "*** TrackedEvent UseItem_Locker_Key1"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"*** TrackedEvent LevelComplete_3", "*** TrackedEvent UseItem_Locker_Key1"}));
 }
 
 TEST_F(AnalyticsManagerTest, ListedStoryEventsFromTheBusAreReportedUnderTheirNames) {

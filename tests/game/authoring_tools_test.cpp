@@ -66,8 +66,7 @@ TEST_F(AuthoringToolsTest, TheOverlayTogglesWithF2AndNamesWhatIsUnderThePointer)
   h.frames(1);
   EXPECT_TRUE(overlay.visible()) << "a key counts in the frame it went down only";
 
-  EXPECT_EQ(overlay.Describe(screenOf({0, 0})),
-            (std::vector<std::string>{"Room/Free", "ids: freeLamp (Touchable)"}));
+  EXPECT_EQ(overlay.Describe(screenOf({0, 0})), (std::vector<std::string>{"Room/Free", "ids: freeLamp (Touchable)"}));
   EXPECT_EQ(overlay.Describe(screenOf({5.46f, 0})),
             (std::vector<std::string>{"Room/UnderBar", "ids: none", "HUD: HUD/Inventory/Background"}));
   EXPECT_TRUE(overlay.Describe(screenOf({5.46f, 1})).size() == 1) << "a disabled collider takes no touch";

@@ -1,8 +1,9 @@
+#include "game/app/camera_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "game/app/camera_manager.h"
 #include "game/app/scale_manager.h"
 #include "tests/game/test_support.h"
 
@@ -57,10 +58,46 @@ TEST_F(CameraManagerTest, EveryScreenClassGetsItsOwnValues) {
     eng::Vec3 outro;
   };
   const Expected table[] = {
-      {RatioType::Narrow, {1.55f, -0.75f, -100}, 4.5f, 6, {1.75f, 0, -100}, 3.71f, 4.69f, {1.5f, 0, -100}, 4.69f, {1.5f, 0, -100}},
-      {RatioType::AndroidTablet, {1.55f, -0.75f, -100}, 4.5f, 6, {1.75f, 0, -100}, 3.71f, 4.69f, {1.5f, 0, -100}, 4.69f, {1.5f, 0, -100}},
-      {RatioType::HD, {2.15f, 0, -100}, 3.74f, 5, {1.3f, 0, -100}, 2.71f, 3.75f, {1.5f, 0, -100}, 4.2f, {1.5f, 0.48f, -100}},
-      {RatioType::Wide, {2.15f, 0, -100}, 3.74f, 5, {0, 0, -100}, 2.71f, 3.35f, {1.5f, 0, -100}, 3.45f, {1.5f, 0, -100}},
+      {RatioType::Narrow,
+       {1.55f, -0.75f, -100},
+       4.5f,
+       6,
+       {1.75f, 0, -100},
+       3.71f,
+       4.69f,
+       {1.5f, 0, -100},
+       4.69f,
+       {1.5f, 0, -100}},
+      {RatioType::AndroidTablet,
+       {1.55f, -0.75f, -100},
+       4.5f,
+       6,
+       {1.75f, 0, -100},
+       3.71f,
+       4.69f,
+       {1.5f, 0, -100},
+       4.69f,
+       {1.5f, 0, -100}},
+      {RatioType::HD,
+       {2.15f, 0, -100},
+       3.74f,
+       5,
+       {1.3f, 0, -100},
+       2.71f,
+       3.75f,
+       {1.5f, 0, -100},
+       4.2f,
+       {1.5f, 0.48f, -100}},
+      {RatioType::Wide,
+       {2.15f, 0, -100},
+       3.74f,
+       5,
+       {0, 0, -100},
+       2.71f,
+       3.35f,
+       {1.5f, 0, -100},
+       3.45f,
+       {1.5f, 0, -100}},
   };
   // Narrow first, then back to Wide: a class must not keep values from the one before.
   for (const Expected& e : table) {

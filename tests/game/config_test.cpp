@@ -1,6 +1,7 @@
+#include "game/app/config.h"
+
 #include <gtest/gtest.h>
 
-#include "game/app/config.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST_F(ConfigTest, OverridesMustBePlainHttpsAddressesOfKnownLinks) {
   EXPECT_EQ(Config::FACEBOOK_URL, "HTTPS://www.facebook.com/another");
 
   const char* refused[] = {
-      "http://www.facebook.com/plain",       // not encrypted
-      "javascript:alert(1)",                 // not a web address
+      "http://www.facebook.com/plain",  // not encrypted
+      "javascript:alert(1)",            // not a web address
       "file:///etc/passwd",
       "https://",                            // no host
       "https://example.org/a b",             // would split into two arguments
@@ -56,7 +57,8 @@ TEST_F(ConfigTest, OverridesMustBePlainHttpsAddressesOfKnownLinks) {
   EXPECT_FALSE(Config::SetLink("RATE_ME_URL", "https://example.org")) << "derived by Init";
   EXPECT_FALSE(Config::SetLink("TIKTOK_URL", "https://example.org"));
   EXPECT_EQ(log.lines.back(), "Config: there is no link named TIKTOK_URL");
-  for (const auto& line : log.lines) EXPECT_EQ(line.find("passwd"), std::string::npos) << "addresses stay out of the log";
+  for (const auto& line : log.lines)
+    EXPECT_EQ(line.find("passwd"), std::string::npos) << "addresses stay out of the log";
 }
 
 }  // namespace

@@ -91,8 +91,7 @@ TEST_F(DragObjectTest, FollowsTheFingerAlongTheRailsAndRoundTheCorner) {
   EXPECT_EQ(s.Log().Data(Evt::Snap).front(), mw::Value(101));
   s.h.frames(60);
   EXPECT_NEAR(At().y, 2, 1e-4);
-  EXPECT_EQ(s.Log().TypesWithout(Evt::Update),
-            (std::vector<Evt>{Evt::Start, Evt::Snap, Evt::Stop, Evt::Finish}));
+  EXPECT_EQ(s.Log().TypesWithout(Evt::Update), (std::vector<Evt>{Evt::Start, Evt::Snap, Evt::Stop, Evt::Finish}));
 }
 
 TEST_F(DragObjectTest, ReleaseSnapsToTheNearestEndAndTiesGoToTheLaterOne) {

@@ -84,8 +84,8 @@ TEST_F(EffectsTest, PressureArrowEasesAFixedFractionPerFrame) {
     int frames;
     float fraction;  // of the value shown: 1 - (1 - 1/easing)^frames
   };
-  const Case cases[] = {{10, 1, 0.1f}, {10, 10, 1 - std::pow(0.9f, 10.0f)}, {4, 3, 1 - std::pow(0.75f, 3.0f)},
-                        {1, 1, 1}, {0, 1, 1}};
+  const Case cases[] = {
+      {10, 1, 0.1f}, {10, 10, 1 - std::pow(0.9f, 10.0f)}, {4, 3, 1 - std::pow(0.75f, 3.0f)}, {1, 1, 1}, {0, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("easing " + std::to_string(c.easing) + " frames " + std::to_string(c.frames));
     eng::Object* o = object("Needle");
@@ -127,7 +127,8 @@ TEST_F(EffectsTest, MeteorFliesAcceleratingPerFrameLandsShakesAndRelaunches) {
     Vec3 from, to;
   };
   // Diagonal, straight up (x never changes), straight left (y never changes), down and right.
-  const Case cases[] = {{{0, 0, 0}, {3, 4, 0}}, {{1, -2, 0}, {1, 3, 0}}, {{2, 1, 0}, {-2, 1, 0}}, {{0, 0, 0}, {2, -2, 0}}};
+  const Case cases[] = {
+      {{0, 0, 0}, {3, 4, 0}}, {{1, -2, 0}, {1, 3, 0}}, {{2, 1, 0}, {-2, 1, 0}}, {{0, 0, 0}, {2, -2, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.to.x) + "," + std::to_string(c.to.y));
     shakes.clear();

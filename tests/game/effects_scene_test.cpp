@@ -276,7 +276,8 @@ TEST_F(EffectsSceneTest, DefaultsAreTheDocumentedOnes) {
   EXPECT_EQ(std::tuple(r->startRange, r->minIntensity, r->maxIntensity), std::tuple(1.0f, 0.2f, 1.0f));
   EXPECT_EQ(o->getComponent<mw::Rays>()->speed, -180);
   auto* w = o->getComponent<mw::Wave>();
-  EXPECT_EQ(std::tuple(w->lengthOfLineRenderer, w->amplitude, w->speed, w->frequency), std::tuple(20, 1.0f, 1.0f, 0.5f));
+  EXPECT_EQ(std::tuple(w->lengthOfLineRenderer, w->amplitude, w->speed, w->frequency),
+            std::tuple(20, 1.0f, 1.0f, 0.5f));
   auto* sa = o->getComponent<mw::SpriteAnim>();
   EXPECT_EQ(std::tuple(sa->endFrame, sa->maxLoop, sa->speed, sa->soundId, sa->volume),
             std::tuple(-1, 1, 0.07f, std::string("none"), 0.04f));
@@ -302,9 +303,11 @@ TEST_F(EffectsSceneTest, BrokenEffectDataIsReportedWithItsPlace) {
       {R"({"objects": [{"name": "L", "components": [{"class": "Blinkable", "blinkRate": 1}]}]})", "blinkRate"},
       {R"({"objects": [{"name": "C", "components": [{"class": "Cloud", "direction": "Up"}]}]})", "Left, Right"},
       {R"({"objects": [{"name": "A", "components": [{"class": "SpriteAnim",
-          "AnimationSets": [{"AnimationName": "x", "Sprites": []}]}]}]})", "AnimationSets[0].Sprites"},
+          "AnimationSets": [{"AnimationName": "x", "Sprites": []}]}]}]})",
+       "AnimationSets[0].Sprites"},
       {R"({"objects": [{"name": "A", "components": [{"class": "SpriteAnim",
-          "AnimationSets": [{"AnimationName": "x", "Anim_Sprites": ["media/nothing"]}]}]}]})", "media/nothing"},
+          "AnimationSets": [{"AnimationName": "x", "Anim_Sprites": ["media/nothing"]}]}]}]})",
+       "media/nothing"},
       {R"({"objects": [{"name": "E", "components": [{"class": "Eyes", "leftEye": "E"}]}]})", "leftEye"},
       {R"({"objects": [{"name": "S", "components": [{"class": "Snail", "state": "run"}]}]})", "walk, look, hide"},
       {R"({"objects": [{"name": "B", "components": [{"class": "Blinkable", "light": "B"}]}]})", "Blinkable.light"},

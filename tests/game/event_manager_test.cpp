@@ -1,13 +1,13 @@
+#include "game/scene/event_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "game/scene/event_manager.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST_F(EventBus, DeliversInSubscriptionOrderAndRemovesTheLastOccurrence) {
   b.Subscribe();
   a.Subscribe();  // twice: runs twice
   Fire(ViewType::LEVEL1_HATCH_OPENED);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:LEVEL1_HATCH_OPENED", "b:LEVEL1_HATCH_OPENED",
-                                               "a:LEVEL1_HATCH_OPENED"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:LEVEL1_HATCH_OPENED", "b:LEVEL1_HATCH_OPENED", "a:LEVEL1_HATCH_OPENED"}));
 
   journal.clear();
   a.Unsubscribe();  // the later copy goes, so a still runs before b

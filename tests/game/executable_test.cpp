@@ -67,7 +67,8 @@ TEST(Executable, ScriptErrorsNameTheirLine) {
 TEST(Executable, HeadlessScreenshotAndFailedExpectation) {
   auto dir = tempDir("shot");
   std::ofstream(dir / "s.txt") << "wait 0.1\nscreenshot " << (dir / "a.png").string() << "\nexpect log no-such-line\n";
-  Outcome r = run("--headless --size 320x200 --data-dir " + (dir / "data").string() + " --script " + (dir / "s.txt").string());
+  Outcome r =
+      run("--headless --size 320x200 --data-dir " + (dir / "data").string() + " --script " + (dir / "s.txt").string());
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_NE(r.output.find("s.txt:3: no log line containing 'no-such-line'"), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "a.png"));

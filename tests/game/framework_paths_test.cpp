@@ -152,7 +152,9 @@ TEST_F(FrameworkPathsTest, ASwungItemFliesToTheLockTurnsBackAndForthAndAlwaysGoe
   std::vector<float> turns;
   for (int frame = 0; frame < 60 && flying; ++frame) {
     turns.push_back(copy->localRotation());
-    if (frame < 30) EXPECT_FALSE(shown("Views/Main/Unlocked")) << frame;
+    if (frame < 30) {
+      EXPECT_FALSE(shown("Views/Main/Unlocked")) << frame;
+    }
     h.frames(1);
   }
   ASSERT_GT(turns.size(), 30u);

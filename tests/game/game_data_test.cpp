@@ -1,8 +1,9 @@
+#include "game/progress/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "game/progress/game_data.h"
 #include "game/progress/nrbf.h"
 #include "tests/game/test_support.h"
 
@@ -107,9 +108,12 @@ std::vector<std::uint8_t> build(const Shape& s) {
     w.u8(std::uint8_t(t));
   }
   for (auto& m : s.order) {
-    if (m == "lastCompleteLevel") w.u8(std::uint8_t(s.levelType));
-    else if (m == "note" || (m == "muteSound" && s.boxedMuteSound)) continue;
-    else w.u8(std::uint8_t(PrimitiveType::Boolean));
+    if (m == "lastCompleteLevel")
+      w.u8(std::uint8_t(s.levelType));
+    else if (m == "note" || (m == "muteSound" && s.boxedMuteSound))
+      continue;
+    else
+      w.u8(std::uint8_t(PrimitiveType::Boolean));
   }
   w.i32(s.libraryId);
   for (auto& m : s.order) {
@@ -134,9 +138,15 @@ std::vector<std::uint8_t> build(const Shape& s) {
       w.lengthPrefixedString("kept for a later version");
     } else if (m == "unlockedPieces") {
       switch (s.piecesAs) {
-        case Shape::Pieces::Inline: writePiecesArray(w, s, false); break;
-        case Shape::Pieces::InlineBinaryArray: writePiecesArray(w, s, true); break;
-        case Shape::Pieces::Null: w.u8(std::uint8_t(RecordType::ObjectNull)); break;
+        case Shape::Pieces::Inline:
+          writePiecesArray(w, s, false);
+          break;
+        case Shape::Pieces::InlineBinaryArray:
+          writePiecesArray(w, s, true);
+          break;
+        case Shape::Pieces::Null:
+          w.u8(std::uint8_t(RecordType::ObjectNull));
+          break;
         case Shape::Pieces::Dangling:
         case Shape::Pieces::Reference:
         case Shape::Pieces::ArrayFirst:
@@ -172,12 +182,10 @@ TEST(GameDataFormat, ReadsOtherValidLayoutsOfTheRecord) {
   arrayFirst.piecesAs = Shape::Pieces::ArrayFirst;
   Shape boxed;
   boxed.boxedMuteSound = true;
-  for (const Case& c : {Case{"members in another order, other ids", reordered},
-                        Case{"an extra member the class no longer has", extra},
-                        Case{"the array written in place", inlineArray},
-                        Case{"the array as a general BinaryArray", binaryArray},
-                        Case{"the array record before the class", arrayFirst},
-                        Case{"a bool boxed in a MemberPrimitiveTyped", boxed}}) {
+  for (const Case& c :
+       {Case{"members in another order, other ids", reordered}, Case{"an extra member the class no longer has", extra},
+        Case{"the array written in place", inlineArray}, Case{"the array as a general BinaryArray", binaryArray},
+        Case{"the array record before the class", arrayFirst}, Case{"a bool boxed in a MemberPrimitiveTyped", boxed}}) {
     SCOPED_TRACE(c.what);
     auto bytes = build(c.shape);
     auto read = mw::DeserializeGameData(span(bytes));
@@ -211,7 +219,11 @@ TEST(GameDataFormat, RefusesWhatItCannotUnderstand) {
   };
   const std::vector<Case> cases = {
       {"empty", {}},
-      {"text, not a record", [] { std::string t = "muteSound=false\n"; return std::vector<std::uint8_t>(t.begin(), t.end()); }()},
+      {"text, not a record",
+       [] {
+         std::string t = "muteSound=false\n";
+         return std::vector<std::uint8_t>(t.begin(), t.end());
+       }()},
       {"all zeros", std::vector<std::uint8_t>(230, 0)},
       {"unknown record type", withRecordBeforeEnd(0x20)},
       {"remoting method call record", withRecordBeforeEnd(21)},
@@ -230,8 +242,10 @@ TEST(GameDataFormat, RefusesWhatItCannotUnderstand) {
       {"root id names no object", patched(1, 7)},
       // A member the record no longer has, referring to a record the stream does not hold.
       {"an ignored member refers to a missing record",
-       [] { auto t = mwtest::readBytes(MIRTHWOOD_FUZZ_REGRESSIONS "/save/dangling-reference.dat");
-            return std::vector<std::uint8_t>(t.begin(), t.end()); }()},
+       [] {
+         auto t = mwtest::readBytes(MIRTHWOOD_FUZZ_REGRESSIONS "/save/dangling-reference.dat");
+         return std::vector<std::uint8_t>(t.begin(), t.end());
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,7 +255,8 @@ TEST(GameDataFormat, RefusesWhatItCannotUnderstand) {
     EXPECT_FALSE(std::get<mw::GameDataReadError>(read).message.empty());
   }
   auto dangling = mw::DeserializeGameData(span(cases.back().bytes));
-  EXPECT_EQ(std::get<mw::GameDataReadError>(dangling).message.find("object 1 refers to object 99, which is not there"), 0u)
+  EXPECT_EQ(std::get<mw::GameDataReadError>(dangling).message.find("object 1 refers to object 99, which is not there"),
+            0u)
       << std::get<mw::GameDataReadError>(dangling).message;
   for (std::size_t n = 0; n < good.size(); ++n) {
     auto read = mw::DeserializeGameData(span(good).first(n));
@@ -260,9 +275,16 @@ TEST(GameDataFormat, HostileCountsAreRefusedWithoutHugeAllocations) {
   EXPECT_TRUE(std::holds_alternative<mw::GameDataReadError>(mw::DeserializeGameData(span(b))));
   // A run of nulls bigger than its array.
   mw::nrbf::Writer w;
-  w.u8(0); w.i32(1); w.i32(-1); w.i32(1); w.i32(0);
-  w.u8(std::uint8_t(RecordType::ArraySingleObject)); w.i32(1); w.i32(3);
-  w.u8(std::uint8_t(RecordType::ObjectNullMultiple)); w.i32(0x7fffffff);
+  w.u8(0);
+  w.i32(1);
+  w.i32(-1);
+  w.i32(1);
+  w.i32(0);
+  w.u8(std::uint8_t(RecordType::ArraySingleObject));
+  w.i32(1);
+  w.i32(3);
+  w.u8(std::uint8_t(RecordType::ObjectNullMultiple));
+  w.i32(0x7fffffff);
   w.u8(std::uint8_t(RecordType::MessageEnd));
   EXPECT_FALSE(mw::nrbf::parse(span(w.data())).graph);
 }
@@ -273,22 +295,42 @@ namespace {
 TEST(Nrbf, ReadsReusedClassMetadataStringsAndRunsOfNulls) {
   using mw::nrbf::Writer;
   Writer w;
-  w.u8(0); w.i32(1); w.i32(-1); w.i32(1); w.i32(0);
-  w.u8(std::uint8_t(RecordType::ArraySingleObject)); w.i32(1); w.i32(5);
+  w.u8(0);
+  w.i32(1);
+  w.i32(-1);
+  w.i32(1);
+  w.i32(0);
+  w.u8(std::uint8_t(RecordType::ArraySingleObject));
+  w.i32(1);
+  w.i32(5);
   // Element 0: a class with an int and a string member, its library declared in place.
-  w.u8(std::uint8_t(RecordType::BinaryLibrary)); w.i32(2); w.lengthPrefixedString("Lib");
-  w.u8(std::uint8_t(RecordType::ClassWithMembersAndTypes)); w.i32(3); w.lengthPrefixedString("P"); w.i32(2);
-  w.lengthPrefixedString("n"); w.lengthPrefixedString("s");
-  w.u8(std::uint8_t(BinaryType::Primitive)); w.u8(std::uint8_t(BinaryType::String));
-  w.u8(std::uint8_t(PrimitiveType::Int32)); w.i32(2);
+  w.u8(std::uint8_t(RecordType::BinaryLibrary));
+  w.i32(2);
+  w.lengthPrefixedString("Lib");
+  w.u8(std::uint8_t(RecordType::ClassWithMembersAndTypes));
+  w.i32(3);
+  w.lengthPrefixedString("P");
+  w.i32(2);
+  w.lengthPrefixedString("n");
+  w.lengthPrefixedString("s");
+  w.u8(std::uint8_t(BinaryType::Primitive));
+  w.u8(std::uint8_t(BinaryType::String));
+  w.u8(std::uint8_t(PrimitiveType::Int32));
+  w.i32(2);
   w.i32(-7);
-  w.u8(std::uint8_t(RecordType::BinaryObjectString)); w.i32(4); w.lengthPrefixedString("shared");
+  w.u8(std::uint8_t(RecordType::BinaryObjectString));
+  w.i32(4);
+  w.lengthPrefixedString("shared");
   // Element 1: the same class again, through ClassWithId; its string refers to the first one's.
-  w.u8(std::uint8_t(RecordType::ClassWithId)); w.i32(5); w.i32(3);
+  w.u8(std::uint8_t(RecordType::ClassWithId));
+  w.i32(5);
+  w.i32(3);
   w.i32(8);
-  w.u8(std::uint8_t(RecordType::MemberReference)); w.i32(4);
+  w.u8(std::uint8_t(RecordType::MemberReference));
+  w.i32(4);
   // Elements 2 to 4: nulls.
-  w.u8(std::uint8_t(RecordType::ObjectNullMultiple256)); w.u8(3);
+  w.u8(std::uint8_t(RecordType::ObjectNullMultiple256));
+  w.u8(3);
   w.u8(std::uint8_t(RecordType::MessageEnd));
 
   auto r = mw::nrbf::parse(span(w.data()));

@@ -40,13 +40,13 @@ inline void WriteSave(const std::filesystem::path& dir, int lastCompleteLevel, b
 }
 
 struct GameRootOptions {
-  int level = -1;               // -1: the start screen
-  int lastCompleteLevel = 15;   // what the save has played
-  bool firstPiece = true;       // whether the save holds the first map piece
+  int level = -1;              // -1: the start screen
+  int lastCompleteLevel = 15;  // what the save has played
+  bool firstPiece = true;      // whether the save holds the first map piece
   int width = 320;
   int height = 180;
   bool drawEveryFrame = false;
-  float settle = 2.5f;          // seconds for the fade and the load
+  float settle = 2.5f;  // seconds for the fade and the load
 };
 
 class GameRootTest : public ::testing::Test {

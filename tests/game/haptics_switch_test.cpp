@@ -52,10 +52,9 @@ class HapticsSwitchTest : public ::testing::Test {
 TEST_F(HapticsSwitchTest, EachRequestReachesTheDeviceAsItsOwnKindWhileOn) {
   TriggerEverything();
   EXPECT_EQ(device.calls(), (std::vector<HapticFeedback>{
-                                HapticFeedback::ImpactLight, HapticFeedback::ImpactMedium,
-                                HapticFeedback::ImpactHeavy, HapticFeedback::NotificationSuccess,
-                                HapticFeedback::NotificationWarning, HapticFeedback::NotificationFailure,
-                                HapticFeedback::Selection}));
+                                HapticFeedback::ImpactLight, HapticFeedback::ImpactMedium, HapticFeedback::ImpactHeavy,
+                                HapticFeedback::NotificationSuccess, HapticFeedback::NotificationWarning,
+                                HapticFeedback::NotificationFailure, HapticFeedback::Selection}));
 }
 
 TEST_F(HapticsSwitchTest, WithVibrationOffNothingReachesTheDevice) {

@@ -1,10 +1,11 @@
 // The hint engine on a small level: which candidates exist, how they rank, and what showing and
 // skipping do.
+#include "game/hints/hints.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
 #include "framework_fixture.h"
-#include "game/hints/hints.h"
 #include "game/scene/puzzle.h"
 #include "game/services/analytics_manager.h"
 

@@ -1,9 +1,10 @@
 // The keypad lock: what counts as entering the code, the reset, the skip that waits for its story event,
 // and the checker's word on codes that cannot be entered.
+#include "game/scene/keypad_lock.h"
+
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
-#include "game/scene/keypad_lock.h"
 
 namespace {
 
@@ -16,17 +17,18 @@ std::string KeypadLevel(const std::string& lockFields) {
   float x = -4;
   for (const char* n : names) {
     std::string name = std::string("Key") + n;
-    keys += std::string(keys.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "position": [)" +
-            std::to_string(x) + R"(, 0], "components": [{"class": "BoxCollider", "size": [0.8, 0.8]},
-        {"class": "KeypadNumber", "type": ")" + n + R"(", "downState": "./Down"}],
+    keys += std::string(keys.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
+            R"(, 0], "components": [{"class": "BoxCollider", "size": [0.8, 0.8]},
+        {"class": "KeypadNumber", "type": ")" +
+            n + R"(", "downState": "./Down"}],
        "children": [{"name": "Down", "active": false}]})";
     paths += std::string(paths.empty() ? "" : ",") + "\"./" + name + "\"";
     x += 1;
   }
   return R"([
   {"name": "Level", "components": [{"class": "Level", "levelId": 9, "views": ["Lock"]}]},
-  {"name": "Lock", "components": [{"class": "KeypadLock", "id": 0, "keys": [)" + paths + "], " + lockFields +
-         R"(}], "children": [)" + keys + "]}\n]";
+  {"name": "Lock", "components": [{"class": "KeypadLock", "id": 0, "keys": [)" +
+         paths + "], " + lockFields + R"(}], "children": [)" + keys + "]}\n]";
 }
 
 struct KeypadLockTest : mwtest::FrameworkTest {
@@ -76,7 +78,8 @@ TEST_F(KeypadLockTest, TheCheckerRefusesACodeThatCannotBeEntered) {
       {R"("code": [1, 12])", "KeypadLock.code: 12 is not a digit"},
       {R"("code": [2, 1, 2])", "KeypadLock.code: 2 comes twice"},
       {R"("code": [])", "KeypadLock.code: needs at least one digit"},
-      {R"("code": [1], "skipAfter": "LEVEL1_HATCH_OPEN")", "KeypadLock.skipAfter: unknown story event 'LEVEL1_HATCH_OPEN'"},
+      {R"("code": [1], "skipAfter": "LEVEL1_HATCH_OPEN")",
+       "KeypadLock.skipAfter: unknown story event 'LEVEL1_HATCH_OPEN'"},
   };
   for (const Case& c : cases) {
     eng::Json doc;

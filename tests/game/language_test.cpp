@@ -1,7 +1,8 @@
+#include "game/text/language.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
-#include "game/text/language.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -24,8 +25,14 @@ TEST(LanguageTable, ParsesKeyTextLines) {
       "last=no newline at the end",
       "Language/Test");
   std::unordered_map<std::string, std::string> expected = {
-      {"title", "A=B"},       {"hello", "x"},         {"A", "one letter"}, {"lines", "a\nb\n\n"},
-      {" spaced ", " kept as written "}, {"empty", ""}, {"crlf", "windows"},  {"last", "no newline at the end"},
+      {"title", "A=B"},
+      {"hello", "x"},
+      {"A", "one letter"},
+      {"lines", "a\nb\n\n"},
+      {" spaced ", " kept as written "},
+      {"empty", ""},
+      {"crlf", "windows"},
+      {"last", "no newline at the end"},
   };
   EXPECT_EQ(t, expected);
   ASSERT_EQ(log.lines.size(), 1u) << "the repeated key is reported once";
@@ -60,7 +67,9 @@ class LanguageTest : public ::testing::Test {
     Language::SetSystemLanguage(std::string(Language::DEFAULT_LANGUAGE));
     Language::Init();
   }
-  void table(const std::string& name, const std::string& text) { mwtest::writeBytes(dir.path() / "Language" / name, text); }
+  void table(const std::string& name, const std::string& text) {
+    mwtest::writeBytes(dir.path() / "Language" / name, text);
+  }
 
   mwtest::TempDir dir;
   std::vector<fs::path> savedRoots;
@@ -115,12 +124,36 @@ TEST(LanguageShipped, EnglishHasEveryKeyTheCodeLooksUp) {
   Language::SetSystemLanguage("English");
   Language::Init();
   eng::Resources::setRoots(saved);
-  for (const char* key :
-       {"bridgeSys", "chooseMood", "continueAdventure", "enteringGame", "exitGame", "freshWisdom", "gamePlay",
-        "getMoreHints", "heroOutro", "hintsLeft", "howToPlayHeader", "howToPlayHeader1", "howToPlayHeader2",
-        "howToPlayListen1", "howToPlayText", "howToPlayText1", "howToPlayText2", "howToPlayText3", "level15Message",
-        "nerdyOs", "noAvailableAds", "owl", "piecesFound", "playButton", "pleaseWaitText", "rateUsText", "skipIntro",
-        "somethingWrong", "stuck", "treasureMap"}) {
+  for (const char* key : {"bridgeSys",
+                          "chooseMood",
+                          "continueAdventure",
+                          "enteringGame",
+                          "exitGame",
+                          "freshWisdom",
+                          "gamePlay",
+                          "getMoreHints",
+                          "heroOutro",
+                          "hintsLeft",
+                          "howToPlayHeader",
+                          "howToPlayHeader1",
+                          "howToPlayHeader2",
+                          "howToPlayListen1",
+                          "howToPlayText",
+                          "howToPlayText1",
+                          "howToPlayText2",
+                          "howToPlayText3",
+                          "level15Message",
+                          "nerdyOs",
+                          "noAvailableAds",
+                          "owl",
+                          "piecesFound",
+                          "playButton",
+                          "pleaseWaitText",
+                          "rateUsText",
+                          "skipIntro",
+                          "somethingWrong",
+                          "stuck",
+                          "treasureMap"}) {
     EXPECT_FALSE(Language::GetText(key).empty()) << key;
   }
 }

@@ -353,7 +353,8 @@ TEST(LevelSnapshot, AFailedSnapshotIsLoggedAndNavigationGoesOn) {
     {"name": "Main", "components": [{"class": "View", "id": 0}]},
     {"name": "Popup", "active": false, "components": [{"class": "View", "id": 1, "isPopup": true,
       "screenshot": "Popup/Shot", "screenshotBackground": true}], "children": [{"name": "Shot", "components": [{"class": "Sprite"}]}]}
-  ]})"), report);
+  ]})"),
+                                    report);
   ASSERT_TRUE(scene) << report.joined();
   mw::EventManager::Clear();
   mw::Level::screenShot.reset();

@@ -1,6 +1,8 @@
 // The in-level HUD driven through the headless engine: the HudFixture scene is the HUD tree of the Main
 // scene, screen classes come from the harness size, taps go through real input unless a test needs a
 // tap the hit test could not deliver (a box still shrunk to nothing).
+#include "game/scene/level_ui.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +25,6 @@
 #include "game/scene/hint_arrow.h"
 #include "game/scene/info_box.h"
 #include "game/scene/level.h"
-#include "game/scene/level_ui.h"
 #include "game/scene/register_hud.h"
 #include "game/scene/text_box.h"
 #include "tests/engine/audio_test_support.h"
@@ -68,8 +69,7 @@ std::filesystem::path soundRoot() {
 
 class Hud {
  public:
-  Hud(int width, int height)
-      : h_(eng::HarnessOptions{width, height, 7, {}, {MIRTHWOOD_TEST_DATA, soundRoot()}}) {
+  Hud(int width, int height) : h_(eng::HarnessOptions{width, height, 7, {}, {MIRTHWOOD_TEST_DATA, soundRoot()}}) {
     EventManager::Clear();
     EventManager::OnLevelEvent.Subscribe<&LevelEvents::Handle>();
     LevelEvents::infoBoxTaps = 0;
@@ -354,18 +354,41 @@ TEST_P(LevelUILayoutTest, ButtonsAndBubbleFollowTheScreenClass) {
   EXPECT_EQ(hud.scaleOf("HintButton"), c.helpScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreenClasses, LevelUILayoutTest,
-    ::testing::Values(
-        // 4:3: one bottom row, options drawn mirrored.
-        LayoutCase{1024, 768, ScaleManager::RatioType::Narrow, {-62, -305, 0}, {-0.9f, 0.9f, 1}, {-175, -305, 0},
-                   {0.9f, 0.9f, 1}, {62, -305, 0}, {600, 135}, {538, 90.43f}},
-        // 16:9: the scene's corners with the bubble's own size.
-        LayoutCase{1280, 720, ScaleManager::RatioType::HD, {-70, 290, 0}, {1, 1, 1}, {-70, -290, 0}, {1, 1, 1},
-                   {70, 290, 0}, {738, 135}, {669.49f, 90.43f}},
-        // 19.5:9: the scene's layout untouched.
-        LayoutCase{1560, 720, ScaleManager::RatioType::Wide, {-70, 290, 0}, {1, 1, 1}, {-70, -290, 0}, {1, 1, 1},
-                   {70, 290, 0}, {800, 135}, {730, 90.43f}}));
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, LevelUILayoutTest,
+                         ::testing::Values(
+                             // 4:3: one bottom row, options drawn mirrored.
+                             LayoutCase{1024,
+                                        768,
+                                        ScaleManager::RatioType::Narrow,
+                                        {-62, -305, 0},
+                                        {-0.9f, 0.9f, 1},
+                                        {-175, -305, 0},
+                                        {0.9f, 0.9f, 1},
+                                        {62, -305, 0},
+                                        {600, 135},
+                                        {538, 90.43f}},
+                             // 16:9: the scene's corners with the bubble's own size.
+                             LayoutCase{1280,
+                                        720,
+                                        ScaleManager::RatioType::HD,
+                                        {-70, 290, 0},
+                                        {1, 1, 1},
+                                        {-70, -290, 0},
+                                        {1, 1, 1},
+                                        {70, 290, 0},
+                                        {738, 135},
+                                        {669.49f, 90.43f}},
+                             // 19.5:9: the scene's layout untouched.
+                             LayoutCase{1560,
+                                        720,
+                                        ScaleManager::RatioType::Wide,
+                                        {-70, 290, 0},
+                                        {1, 1, 1},
+                                        {-70, -290, 0},
+                                        {1, 1, 1},
+                                        {70, 290, 0},
+                                        {800, 135},
+                                        {730, 90.43f}}));
 
 class HintArrowTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 

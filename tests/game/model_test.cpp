@@ -1,8 +1,9 @@
+#include "game/progress/model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/progress/model.h"
 #include "game/progress/save_load.h"
 #include "tests/game/test_support.h"
 

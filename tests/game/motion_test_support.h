@@ -70,7 +70,8 @@ class MotionScene {
   bool Load(const std::string& objects) {
     auto doc = eng::Json::parse(R"({"objects": [
       {"name": "Camera", "position": [0, 0, -10], "components": [{"class": "Camera", "orthographicSize": 3.6}]},
-      {"name": "Log", "components": [{"class": "EventLog"}]}, )" + objects + "]}");
+      {"name": "Log", "components": [{"class": "EventLog"}]}, )" +
+                                objects + "]}");
     eng::ValidationReport report("Motion.json");
     auto scene = h.engine().loader().buildFromJson(h.world(), "Motion", doc, report);
     if (!scene) {

@@ -1,7 +1,6 @@
 #include "game/ui/promo.h"
 
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -93,9 +92,9 @@ TEST(PromoParse, MalformedLinesAreIgnored) {
 TEST(PromoSafety, PictureNamesMustBePlainFileNames) {
   for (const char* ok : {"a.png", "Game_1-b.PNG", "x", "v2.0.png"}) EXPECT_TRUE(Promo::IsSafeSpriteName(ok)) << ok;
   const std::string tooLong(Promo::MAX_SPRITE_NAME + 1, 'a');
-  for (const std::string& bad : std::vector<std::string>{"", "../x.png", "..", "a/b.png", "a\\b.png", "/etc/passwd", "https://evil.example/x.png",
-                          "x.png?y=1", "x.png#f", ".hidden.png", "a..b.png", "x y.png", "x%2f.png", "caf\xc3\xa9.png",
-                          "x\n.png", tooLong})
+  for (const std::string& bad : std::vector<std::string>{
+           "", "../x.png", "..", "a/b.png", "a\\b.png", "/etc/passwd", "https://evil.example/x.png", "x.png?y=1",
+           "x.png#f", ".hidden.png", "a..b.png", "x y.png", "x%2f.png", "caf\xc3\xa9.png", "x\n.png", tooLong})
     EXPECT_FALSE(Promo::IsSafeSpriteName(bad)) << bad;
 }
 
@@ -254,11 +253,16 @@ TEST_F(PromoLoad, DownloadedListAndPicturesAreUsed) {
   test::TestHttpServer server([&](const test::HttpRequestSeen& req) {
     test::HttpReply r;
     const std::string folder = kFolder;
-    if (req.path == folder + "config.yaml") r.body = config;
-    else if (req.path == folder + "red.png") r.body = red;
-    else if (req.path == folder + "blue.png") r.body = blue;
-    else if (req.path == folder + "fake.png") r.body = "<svg xmlns='http://www.w3.org/2000/svg'/>";
-    else r.status = 404;
+    if (req.path == folder + "config.yaml")
+      r.body = config;
+    else if (req.path == folder + "red.png")
+      r.body = red;
+    else if (req.path == folder + "blue.png")
+      r.body = blue;
+    else if (req.path == folder + "fake.png")
+      r.body = "<svg xmlns='http://www.w3.org/2000/svg'/>";
+    else
+      r.status = 404;
     return r;
   });
   promo->baseUrl = server.url(kFolder);
@@ -333,42 +337,49 @@ TEST_F(PromoLoad, FaultyAnswersAreRefusedOrBoundedAndTheShippedListIsShown) {
     std::function<test::HttpReply(const std::string& port)> config;
   };
   const Case cases[] = {
-      {"a body past the size limit", [](const std::string&) {
+      {"a body past the size limit",
+       [](const std::string&) {
          test::HttpReply r;
          r.body = std::string(Promo::MAX_CONFIG_BYTES + 1, 'x');
          return r;
        }},
-      {"a body past the limit without a length", [](const std::string&) {
+      {"a body past the limit without a length",
+       [](const std::string&) {
          test::HttpReply r;
          r.body = "name_0: \"Huge\"\n" + std::string(Promo::MAX_CONFIG_BYTES, '#');
          r.withoutLength = true;
          return r;
        }},
-      {"a slow drip", [](const std::string&) {
+      {"a slow drip",
+       [](const std::string&) {
          test::HttpReply r;
          r.body = "name_0: \"Slow\"\nimage_0: \"slow.png\"\n";
          r.dripMs = 200;
          return r;
        }},
-      {"a redirect with credentials", [](const std::string& port) {
+      {"a redirect with credentials",
+       [](const std::string& port) {
          test::HttpReply r;
          r.status = 302;
          r.headers = {{"Location", "http://user@127.0.0.1:" + port + "/elsewhere/config.yaml"}};
          return r;
        }},
-      {"a redirect off loopback over plain http", [](const std::string&) {
+      {"a redirect off loopback over plain http",
+       [](const std::string&) {
          test::HttpReply r;
          r.status = 301;
          r.headers = {{"Location", "http://promo.example/app-promotion/config.yaml"}};
          return r;
        }},
-      {"a redirect to another scheme", [](const std::string& port) {
+      {"a redirect to another scheme",
+       [](const std::string& port) {
          test::HttpReply r;
          r.status = 307;
          r.headers = {{"Location", "ftp://127.0.0.1:" + port + "/config.yaml"}};
          return r;
        }},
-      {"a redirect loop", [](const std::string&) {
+      {"a redirect loop",
+       [](const std::string&) {
          test::HttpReply r;
          r.status = 302;
          r.headers = {{"Location", std::string(kFolder) + "config.yaml"}};
@@ -408,8 +419,10 @@ TEST_F(PromoLoad, AListOfThousandsOfGamesIsCutAndItsPicturesStayWithinTheBudget)
   config.resize(std::min(config.size(), Promo::MAX_CONFIG_BYTES));
   test::TestHttpServer server([&](const test::HttpRequestSeen& req) {
     test::HttpReply r;
-    if (req.path == std::string(kFolder) + "config.yaml") r.body = config;
-    else r.body = picture;
+    if (req.path == std::string(kFolder) + "config.yaml")
+      r.body = config;
+    else
+      r.body = picture;
     return r;
   });
   promo->baseUrl = server.url(kFolder);

@@ -1,7 +1,6 @@
 // Random play over the start screen and two levels: hundreds of seeded random taps, drags, turns and back
 // presses never open an outside link and never leave the game where the player can do nothing.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -54,9 +53,9 @@ TEST(OutsideLinks, AScriptedHeadlessRunLogsTheLinksOfTheStartScreenAndOpensNone)
   const fs::path script = data.path() / "links.script";
   std::ofstream(script) << "wait 2\ntap @Main/LevelSelect/LevelSelectHud/StartMenu/DiscordButton\nwait 1\n"
                            "expect log open link: https://\n";
-  const GameRun run = RunGame("PATH='" + launcher.path() + "'",
-                          "--headless --size 320x180 --data-dir '" + data.path().string() + "' --script '" +
-                              script.string() + "'");
+  const GameRun run =
+      RunGame("PATH='" + launcher.path() + "'",
+              "--headless --size 320x180 --data-dir '" + data.path().string() + "' --script '" + script.string() + "'");
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_FALSE(fs::exists(launcher.launched)) << "the launcher ran: " << readBytes(launcher.launched);
 }
@@ -76,9 +75,9 @@ TEST_F(GameRootTest, RandomPlayOverTheStartScreenInTheExecutableOpensNoLink) {
   WriteSave(run.path(), 3);
   const fs::path script = run.path() / "random.script";
   std::ofstream(script) << "wait 2\n" << actions;
-  const GameRun r = RunGame("PATH='" + launcher.path() + "'",
-                            "--headless --size 320x180 --lang English --seed 1 --data-dir '" + run.path().string() +
-                                "' --script '" + script.string() + "'");
+  const GameRun r =
+      RunGame("PATH='" + launcher.path() + "'", "--headless --size 320x180 --lang English --seed 1 --data-dir '" +
+                                                    run.path().string() + "' --script '" + script.string() + "'");
   EXPECT_EQ(r.code, 0) << r.output.substr(0, 2000);
   EXPECT_NE(r.output.find("open link: "), std::string::npos) << "the run reached a link";
   EXPECT_FALSE(fs::exists(launcher.launched)) << "the launcher ran: " << readBytes(launcher.launched);

@@ -1,5 +1,7 @@
 // Declared reactions: every verb on a small level, order and "together", each kind of trigger, a target
 // destroyed before its step, and the loader's message for each kind of mistake.
+#include "game/scene/reaction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "game/scene/effects/blinkable.h"
 #include "game/scene/effects/register_effects.h"
 #include "game/scene/puzzle.h"
-#include "game/scene/reaction.h"
 #include "game/scene/touchable.h"
 
 namespace {
@@ -28,8 +29,8 @@ std::string LevelWith(const std::string& mainReactions, const std::string& sideR
   {"name": "Level", "components": [{"class": "Level", "levelId": 9,
      "views": ["Views/Main", "Views/Side", "Views/Lock"]}]},
   {"name": "Views", "children": [
-    {"name": "Main", "components": [{"class": ")" + mainClass + R"(", "id": 0, "reactions": )" +
-         mainReactions + R"(}], "children": [
+    {"name": "Main", "components": [{"class": ")" +
+         mainClass + R"(", "id": 0, "reactions": )" + mainReactions + R"(}], "children": [
       {"name": "Lamp", "active": false, "components": [{"class": "Sprite", "picture": "test/red", "size": [1, 1]}]},
       {"name": "Box", "position": [1, 1], "components": [{"class": "Sprite", "picture": "test/red", "size": [1, 1]}]},
       {"name": "Holder", "position": [2, 0], "children": [
@@ -301,8 +302,7 @@ TEST_F(ReactionTest, TheLoaderNamesFileObjectStepAndMistake) {
       {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"rotate": "Box", "to": 90, "ease": "Wobbly"}]}])",
        "(rotate): unknown ease \"Wobbly\""},
       {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"play": "Box"}]}])", "(play): 'Box' has no effect to play"},
-      {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"enable": "Box"}]}])",
-       "(enable): 'Box' has no interactive component"},
+      {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"enable": "Box"}]}])", "(enable): 'Box' has no interactive component"},
       {R"([{"on": "LEVEL1_HATCH_OPENED", "do": [{"together": [{"wait": 1}, {"hide": "Nope"}]}]}])",
        "View.reactions[0].do[0].together[1] (hide): no object at 'Nope'"},
       {R"([{"on": {"component": "window", "event": "Action"}, "do": []}])",

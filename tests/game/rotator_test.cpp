@@ -1,3 +1,5 @@
+#include "game/scene/rotator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "engine/scene/object.h"
-#include "game/scene/rotator.h"
 #include "tests/game/motion_test_support.h"
 
 namespace {

@@ -1,8 +1,7 @@
 // The save file under process faults: kills in the middle of a save, two processes on one folder, a
 // folder that cannot be written and a file that cannot be opened. Each runs in forked children.
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -119,8 +118,10 @@ TEST_F(SaveFaultsTest, AKillAtAnyPointOfASaveLeavesTheLastOrThePreviousRecord) {
     if (round == 0 && got == 0 && !SaveLoad::data) continue;  // killed before its first save finished
     ASSERT_TRUE(SaveLoad::data) << "the kill left a save that cannot be read";
     unsigned k = recordNumber(*SaveLoad::data);
-    if (got) EXPECT_TRUE(k == last || k == last + 1) << "read record " << k << ", last finished " << last;
-    else EXPECT_TRUE(k <= start) << "read record " << k << " before record " << start << " finished";
+    if (got)
+      EXPECT_TRUE(k == last || k == last + 1) << "read record " << k << ", last finished " << last;
+    else
+      EXPECT_TRUE(k <= start) << "read record " << k << " before record " << start << " finished";
     for (auto& name : folderNames()) EXPECT_EQ(name.find(".broken"), std::string::npos) << name;
   }
   EXPECT_EQ(killed, 25u);
@@ -184,9 +185,10 @@ TEST_F(SaveFaultsTest, AnIntactButUnreadableSaveIsLeftInPlaceThenKeptAsideBefore
     int listener = eng::addLogListener([&](std::string_view l) { lines.emplace_back(l); });
     SaveLoad::Load();
     if (SaveLoad::data) return 1;
-    if (lines.size() != 1 || lines[0].find("could not be opened (Permission denied); it is left in place") == std::string::npos)
+    if (lines.size() != 1 ||
+        lines[0].find("could not be opened (Permission denied); it is left in place") == std::string::npos)
       return 2;
-    struct stat st{};
+    struct stat st {};
     if (::stat(savePath().c_str(), &st) != 0) return 3;  // still there, under its own name
     Model::Init();
     Model::lastCompleteLevel = 2;

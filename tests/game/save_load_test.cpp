@@ -1,13 +1,13 @@
+#include "game/progress/save_load.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-
 #include <csignal>
-#include <sys/resource.h>
 
 #include "game/progress/model.h"
-#include "game/progress/save_load.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -31,7 +31,9 @@ class SaveLoadTest : public ::testing::Test {
     SaveLoad::data.reset();
   }
   fs::path savePath() const { return dir.path() / "mirthwood102.dat"; }
-  void installFixture(const char* name) { fs::copy_file(kFixtures / name, savePath(), fs::copy_options::overwrite_existing); }
+  void installFixture(const char* name) {
+    fs::copy_file(kFixtures / name, savePath(), fs::copy_options::overwrite_existing);
+  }
   std::vector<std::string> folderNames() const {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
@@ -87,7 +89,9 @@ TEST_F(SaveLoadTest, AFileThatCannotBeReadIsKeptAsideAndTheGameStartsAsOnAFirstR
   };
   const Case cases[] = {
       {"truncated", good.substr(0, 150)},
-      {"garbage", "\x7f" "ELF this is not a save file at all"},
+      {"garbage",
+       "\x7f"
+       "ELF this is not a save file at all"},
       {"unknown record type", unknownRecord},
   };
   int n = 0;
@@ -131,7 +135,8 @@ TEST_F(SaveLoadTest, AFolderInPlaceOfTheSaveFileIsLeftAloneAndNeverSavedOver) {
 // on past the highest kept number instead of giving up and letting the next save replace the file.
 TEST_F(SaveLoadTest, DamagedFilesAreKeptAsideUnderNewNamesEvenWhenManyExist) {
   mwtest::writeBytes(dir.path() / "mirthwood102.dat.broken", "kept 0");
-  for (int n = 1; n <= 999; ++n) mwtest::writeBytes(dir.path() / ("mirthwood102.dat.broken." + std::to_string(n)), "kept");
+  for (int n = 1; n <= 999; ++n)
+    mwtest::writeBytes(dir.path() / ("mirthwood102.dat.broken." + std::to_string(n)), "kept");
   mwtest::writeBytes(dir.path() / "mirthwood102.dat.broken.1500", "kept 1500");
   for (int round = 0; round < 2; ++round) {
     mwtest::writeBytes(savePath(), "damaged " + std::to_string(round));
@@ -154,7 +159,8 @@ TEST_F(SaveLoadTest, TemporaryFilesOfKilledSavesAreRemovedOnceTheyAreOld) {
   mwtest::writeBytes(dir.path() / ".mirthwood102.dat.Ab12Cd", "killed an hour ago");
   mwtest::writeBytes(dir.path() / ".mirthwood102.dat.Xy34Zw", "being written now");
   mwtest::writeBytes(dir.path() / ".other.dat.Ab12Cd", "not ours");
-  fs::last_write_time(dir.path() / ".mirthwood102.dat.Ab12Cd", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::last_write_time(dir.path() / ".mirthwood102.dat.Ab12Cd",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
   fs::last_write_time(dir.path() / ".other.dat.Ab12Cd", fs::file_time_type::clock::now() - std::chrono::hours(1));
   SaveLoad::Load();
   EXPECT_EQ(folderNames(), (std::vector<std::string>{".mirthwood102.dat.Xy34Zw", ".other.dat.Ab12Cd"}));

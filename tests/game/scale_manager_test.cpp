@@ -1,3 +1,5 @@
+#include "game/app/scale_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
-#include "game/app/scale_manager.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -27,12 +28,9 @@ TEST(ScaleManager, ClassifiesByAspectRatioWithBothBoundsHD) {
       {2160, 1200, RatioType::HD},      // exactly 1.8, other pixels
       {1700, 1000, RatioType::HD},      // exactly 1.7
       {1275, 750, RatioType::HD},       // exactly 1.7, other pixels
-      {1801, 1000, RatioType::Wide},
-      {1699, 1000, RatioType::Narrow},
-      {720, 1280, RatioType::Narrow},   // portrait
-      {0, 0, RatioType::HD},            // no usable size
-      {1280, 0, RatioType::HD},
-      {-5, 720, RatioType::HD},
+      {1801, 1000, RatioType::Wide},   {1699, 1000, RatioType::Narrow}, {720, 1280, RatioType::Narrow},  // portrait
+      {0, 0, RatioType::HD},  // no usable size
+      {1280, 0, RatioType::HD},        {-5, 720, RatioType::HD},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScaleManager::Classify(c.width, c.height), c.expected) << c.width << "x" << c.height;
@@ -62,7 +60,9 @@ TEST(ScaleManager, AnUnusableSizeIsExplainedBeforeTheClass) {
 struct ScreenClassReader : eng::Component {
   RatioType ratio = RatioType::HD;
   std::vector<RatioType> others;
-  static void describe(eng::Fields& f) { f.field("ratio", &ScreenClassReader::ratio).field("others", &ScreenClassReader::others); }
+  static void describe(eng::Fields& f) {
+    f.field("ratio", &ScreenClassReader::ratio).field("others", &ScreenClassReader::others);
+  }
 };
 
 TEST(ScaleManager, RatioTypesBindByNameFromSceneData) {

@@ -51,8 +51,8 @@ struct SceneRefTest : mwtest::FrameworkTest {
 TEST_F(SceneRefTest, ComponentsWhoseTargetsWentFirstDoNothingAndSaySoOnce) {
   ASSERT_TRUE(Load(kLevel));
   mwtest::LogRecorder log;
-  for (const char* gone : {"Views/Main/Lamp", "Views/Main/Hatch", "Views/Main/Up", "Views/Lock/Pin",
-                           "Views/Main/Alarm/Bulb"})
+  for (const char* gone :
+       {"Views/Main/Lamp", "Views/Main/Hatch", "Views/Main/Up", "Views/Lock/Pin", "Views/Main/Alarm/Bulb"})
     find(gone)->destroy();
   h.frames(1);
 
@@ -69,8 +69,8 @@ TEST_F(SceneRefTest, ComponentsWhoseTargetsWentFirstDoNothingAndSaySoOnce) {
   h.seconds(0.5f);
   alarm->Stop();
 
-  for (const char* field : {"Lever: targetObject", "Lever: targetScript", "Bell: buttonUnpressed", "Lock: objects",
-                            "Alarm: light"})
+  for (const char* field :
+       {"Lever: targetObject", "Lever: targetScript", "Bell: buttonUnpressed", "Lock: objects", "Alarm: light"})
     EXPECT_EQ(goneLines(log, field), 1u) << field;
 }
 

@@ -1,8 +1,9 @@
+#include "game/scene/slider.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/scene/slider.h"
 #include "tests/game/motion_test_support.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "game/audio/sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/scene/world.h"
-#include "game/audio/sounds.h"
 #include "game/progress/save_load.h"
 #include "tests/engine/audio_test_support.h"
 
@@ -184,8 +185,8 @@ TEST_F(SoundsTest, MuteSwitchesReachExistingAndNewChannels) {
 
   Sounds::ToggleSfxMute(false);
   Sounds::ToggleMusicMute(false);
-  for (auto* c : {&s->efxSources[0], &s->efxSources[1], &s->ambienceSources[0], &s->ambienceSources[1],
-                  &s->ambienceEfx, &s->musicSource})
+  for (auto* c : {&s->efxSources[0], &s->efxSources[1], &s->ambienceSources[0], &s->ambienceSources[1], &s->ambienceEfx,
+                  &s->musicSource})
     EXPECT_FALSE(c->mute());
   Sounds::Play("c");
   EXPECT_FALSE(s->efxSources.back().mute()) << "new channels take the current state";

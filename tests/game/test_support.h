@@ -1,13 +1,13 @@
 // Small helpers for game tests: a temporary folder that cleans up after itself, and a log recorder.
 #pragma once
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/log.h"
 

@@ -139,10 +139,10 @@ struct TextFitTest : ::testing::TestWithParam<std::pair<int, int>> {
         Rect button = Bounds(bp), ink = InkOf(*t, l, p, s);
         // Clear of the rounded ends, which grow with the button's height.
         const float margin = std::max(kLabelMargin, 0.3f * (button.top - button.bottom)) - 1;
-        EXPECT_GE(ink.left - button.left, margin) << where << ": \"" << t->text << "\" touches the left of "
-                                                  << parent->path();
-        EXPECT_GE(button.right - ink.right, margin) << where << ": \"" << t->text << "\" touches the right of "
-                                                    << parent->path();
+        EXPECT_GE(ink.left - button.left, margin)
+            << where << ": \"" << t->text << "\" touches the left of " << parent->path();
+        EXPECT_GE(button.right - ink.right, margin)
+            << where << ": \"" << t->text << "\" touches the right of " << parent->path();
       }
     }
   }
@@ -156,8 +156,8 @@ TEST_P(TextFitTest, EveryMenuAndWindowTextFitsItsBox) {
   auto* wm = mw::WindowManager::instance;
   ASSERT_NE(wm, nullptr);
   using mw::WindowType;
-  for (WindowType type : {WindowType::OPTIONS, WindowType::HELP, WindowType::CREDITS, WindowType::MORE,
-                          WindowType::MAP, WindowType::MESSAGE, WindowType::HINTS}) {
+  for (WindowType type : {WindowType::OPTIONS, WindowType::HELP, WindowType::CREDITS, WindowType::MORE, WindowType::MAP,
+                          WindowType::MESSAGE, WindowType::HINTS}) {
     wm->ShowWindow(type, false);
     h->seconds(1);
     CheckShownTexts(std::string(eng::enumName(type)) + " window");
@@ -194,8 +194,8 @@ TEST_P(TextFitTest, EveryMenuAndWindowTextFitsItsBox) {
       ASSERT_TRUE(eng::hudPlacement(*ls->mapOnLevel, bp));
       const Rect badge = Bounds(bp), ink = InkOf(*ls->levelName, l, p, s);
       EXPECT_LE(ink.right, badge.left + 0.1f * (badge.right - badge.left))
-          << "the badge covers the end of \"" << ls->levelName->text << "\" (text to " << ink.right
-          << ", badge " << badge.left << ".." << badge.right << ", name box " << Bounds(p).left << ".." << Bounds(p).right << ")";
+          << "the badge covers the end of \"" << ls->levelName->text << "\" (text to " << ink.right << ", badge "
+          << badge.left << ".." << badge.right << ", name box " << Bounds(p).left << ".." << Bounds(p).right << ")";
     }
   }
 }
@@ -224,7 +224,8 @@ TEST_P(TextFitTest, EveryStoryTextAndRemarkFitsItsBubble) {
 // Every item of every level, by its picture under LevelN/, named in both label templates.
 TEST_P(TextFitTest, EveryItemNameSitsInsideItsLabel) {
   Start();
-  const std::filesystem::path pictures = std::filesystem::path(MIRTHWOOD_TEST_DATA) / ".." / ".." / "assets" / "pictures";
+  const std::filesystem::path pictures =
+      std::filesystem::path(MIRTHWOOD_TEST_DATA) / ".." / ".." / "assets" / "pictures";
   std::vector<std::string> keys;
   for (int level = 1; level <= 15; ++level) {
     const auto dir = pictures / ("Level" + std::to_string(level));

@@ -1,10 +1,11 @@
 // The component base and the one-tap component, driven by taps on a small level.
+#include "game/scene/touchable.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/collider.h"
 #include "engine/render/sprite.h"
 #include "framework_fixture.h"
-#include "game/scene/touchable.h"
 
 namespace {
 
@@ -101,9 +102,8 @@ TEST_F(TouchableTest, PickableFliesIntoTheBarAndIsRemovedAtOnceOrFaded) {
   // Both items are in the bar at once (reserved while flying), not yet pressable.
   EXPECT_EQ(heldTypes(), (std::vector<std::string>{"Card9", "Hose9", "", "", ""}));
   EXPECT_FALSE(inv()->GetItemOfType("Card9")->isEnabled);
-  EXPECT_EQ(recorder()->heard,
-            (std::vector<std::string>{"Card:ActionComplete:0", "Card:Action:0", "Hose:ActionComplete:0",
-                                      "Hose:Action:0"}));
+  EXPECT_EQ(recorder()->heard, (std::vector<std::string>{"Card:ActionComplete:0", "Card:Action:0",
+                                                         "Hose:ActionComplete:0", "Hose:Action:0"}));
   // The card went at once; the hose fades over 0.3 s.
   EXPECT_FALSE(find("Views/Main/Card"));
   eng::Object* hose = find("Views/Main/Hose");

@@ -1,9 +1,9 @@
+#include "game/scene/value.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-
-#include "game/scene/value.h"
 
 namespace {
 

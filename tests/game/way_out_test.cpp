@@ -48,7 +48,9 @@ struct Level1WayOut : WayOutTest {
 TEST_F(Level1WayOut, TheBackKeyDoesWhatTheBackButtonTheTutorialHidDoesNothing) {
   struct Case {
     int step, view;
-  } cases[] = {{T::SLIDE_DOOR, T::PERISCOPE}, {T::COLLECT_WHEEL, T::LADDER}, {T::UNLOCKED_SLIDE, T::LOCKER},
+  } cases[] = {{T::SLIDE_DOOR, T::PERISCOPE},
+               {T::COLLECT_WHEEL, T::LADDER},
+               {T::UNLOCKED_SLIDE, T::LOCKER},
                {T::USE_BAND, T::PERISCOPE}};
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));

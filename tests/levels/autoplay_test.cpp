@@ -28,9 +28,10 @@ TEST_P(Autoplay, CompletesTheLevelAndTheSaveRecordsIt) {
   ASSERT_TRUE(run.saved) << "no save file";
   EXPECT_GE(run.saved->lastCompleteLevel, level);
   // The last level hides no piece: it is played with the whole map.
-  if (level < static_cast<int>(mw::Model::piecesOrder.size()))
+  if (level < static_cast<int>(mw::Model::piecesOrder.size())) {
     EXPECT_TRUE(run.saved->unlockedPieces[static_cast<size_t>(mw::Model::piecesOrder[level])])
         << "the map piece was found";
+  }
 }
 
 // Each level adds itself here as it is built.

@@ -1,6 +1,8 @@
 // Every view of every built level, opened as the player first finds it on the real application root, at
 // each screen class: no live touch area has its centre under a HUD element (the bar, its buttons, the
 // back and hint buttons), where a finger aiming at it would hit the HUD instead.
+#include "game/scene/hud_clearance.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,7 +19,6 @@
 #include "game/app/view_tour.h"
 #include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
-#include "game/scene/hud_clearance.h"
 #include "game/scene/level.h"
 #include "game/scene/view.h"
 #include "game/ui/level_select.h"
@@ -107,8 +108,8 @@ TEST_P(HudClearance, NoTouchAreaOfABuiltLevelLiesUnderTheHud) {
       }
     }
   }
-  EXPECT_TRUE(covered.str().empty()) << "touch areas under the HUD at " << sc.name << " (move them, or the HUD):"
-                                     << covered.str();
+  EXPECT_TRUE(covered.str().empty()) << "touch areas under the HUD at " << sc.name
+                                     << " (move them, or the HUD):" << covered.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, HudClearance,

@@ -1,10 +1,11 @@
 // The intro cut scene on its own scene with the intro camera: the dialogue advanced by taps on the
 // blocker, the crash and its alarms, the girl's entry, and the skip button.
+#include "game/levels/intro/intro.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/hud/graphics.h"
 #include "engine/render/sprite.h"
-#include "game/levels/intro/intro.h"
 #include "game/progress/save_load.h"
 #include "game/scene/effects/glow_effect.h"
 #include "tests/levels/level01_fixture.h"
@@ -24,9 +25,10 @@ class IntroWorld {
     mw::Language::LoadLanguage();
     eng::Json doc = mwtest::ReadSceneJson("Level0");
     const eng::Vec3 cp = mw::CameraManager::introTargetPosition;
-    doc["objects"].push_back({{"name", "Camera"},
-                              {"position", {cp.x, cp.y, cp.z}},
-                              {"components", {{{"class", "Camera"}, {"orthographicSize", mw::CameraManager::introCameraSize}}}}});
+    doc["objects"].push_back(
+        {{"name", "Camera"},
+         {"position", {cp.x, cp.y, cp.z}},
+         {"components", {{{"class", "Camera"}, {"orthographicSize", mw::CameraManager::introCameraSize}}}}});
     eng::ValidationReport report("Level0 fixture");
     auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level0", doc, report);
     loaded = scene != nullptr;

@@ -392,8 +392,7 @@ TEST(Level1Tutorial, AQuickWayBackFromTheVentKeepsTheControlPanelInFocus) {
   ASSERT_TRUE(w.tap("LevelUI/BackButton"));
   ASSERT_EQ(w.view(), 0);
   w.wait(1);
-  EXPECT_TRUE(w.level()->ComponentInFocus() ==
-              w.get<mw::BaseComponent>("Level1/ControlRoom/ControlPanelInteractable"));
+  EXPECT_TRUE(w.level()->ComponentInFocus() == w.get<mw::BaseComponent>("Level1/ControlRoom/ControlPanelInteractable"));
 }
 
 TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) {
@@ -542,7 +541,8 @@ TEST(Level1, TheWrenchAndTheCraneEachFireOnce) {
   w.wait(1.5f);  // the wheel eases after the finger
   EXPECT_EQ(events.count[VE::LEVEL1_HATCH_OPENED], 1);
   EXPECT_FALSE(crane->isEnabled);
-  EXPECT_NEAR(w.find("Level1/SubmarineShaft/Holder1")->localRotation(), 180 * std::min(1.0f, crane->currentProgress), 1);
+  EXPECT_NEAR(w.find("Level1/SubmarineShaft/Holder1")->localRotation(), 180 * std::min(1.0f, crane->currentProgress),
+              1);
   // The crane keeps reporting its angle as it settles; nothing fires again.
   w.wait(3);
   EXPECT_EQ(events.count[VE::LEVEL1_BOLT_SCREWED], 1);

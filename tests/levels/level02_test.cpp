@@ -60,10 +60,9 @@ constexpr int MARKET_VIEW = 2;
 constexpr int MAIL_VIEW = 3;
 constexpr int BALCONY_VIEW = 6;
 const std::array<const char*, 4> kFish{"YellowFish2", "VioletFish2", "PinkFish2", "GreenFish2"};
-const std::array<const char*, 4> kFishTargets{"Level2/TowerDoorView/YellowFishTarget",
-                                              "Level2/TowerDoorView/VioletFishTarget",
-                                              "Level2/TowerDoorView/PinkFishTarget",
-                                              "Level2/TowerDoorView/GreenFishTarget"};
+const std::array<const char*, 4> kFishTargets{
+    "Level2/TowerDoorView/YellowFishTarget", "Level2/TowerDoorView/VioletFishTarget",
+    "Level2/TowerDoorView/PinkFishTarget", "Level2/TowerDoorView/GreenFishTarget"};
 
 struct Level2Test : mwtest::LevelFixture {
   Level2Test() : LevelFixture({"ballHit", "Woosh", "scratch", "unlock", "gateOpenSmall"}) {}
@@ -94,7 +93,8 @@ TEST_F(Level2Test, ASelectedFishBringsItsOwnTargetForwardAndOtherItemsChangeNoth
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(tapItem(kFish[static_cast<size_t>(i)]));
     h.frames(1);
-    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(TargetZ(j), j == i ? -5.0f : 0.0f) << kFish[static_cast<size_t>(i)] << " " << j;
+    for (int j = 0; j < 4; ++j)
+      EXPECT_FLOAT_EQ(TargetZ(j), j == i ? -5.0f : 0.0f) << kFish[static_cast<size_t>(i)] << " " << j;
     ASSERT_TRUE(tapItem(kFish[static_cast<size_t>(i)]));  // deselect
     h.frames(1);
   }

@@ -163,12 +163,13 @@ TEST_P(HeartButtons, AHeldButtonMovesThePatientsWaveFrameByFrameUpToItsLimit) {
   EXPECT_FALSE(heart()->isComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixButtons, HeartButtons,
-    ::testing::Values(ButtonCase{"Up", BT::Up, 0.75f, 1}, ButtonCase{"Down", BT::Down, 0.05f, 1},
-                      ButtonCase{"Left", BT::Left, 0.1f, -2.85f}, ButtonCase{"Right", BT::Right, 0.1f, 1.65f},
-                      ButtonCase{"Plus", BT::Plus, 0.1f, 1}, ButtonCase{"Minus", BT::Minus, 0.1f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SixButtons, HeartButtons,
+                         ::testing::Values(ButtonCase{"Up", BT::Up, 0.75f, 1}, ButtonCase{"Down", BT::Down, 0.05f, 1},
+                                           ButtonCase{"Left", BT::Left, 0.1f, -2.85f},
+                                           ButtonCase{"Right", BT::Right, 0.1f, 1.65f},
+                                           ButtonCase{"Plus", BT::Plus, 0.1f, 1},
+                                           ButtonCase{"Minus", BT::Minus, 0.1f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level4Test, TheWaveMatchesOnlyBetweenPressesAndOnlyWithTheRightHeight) {
   Enter(Level4::HEART_RATE_VIEW);

@@ -42,11 +42,11 @@ TEST_P(Level7Walkthrough, PlaysFromTheFirstViewToTheExit) {
       7, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level07.script") + "'");
   EXPECT_EQ(r.code, 0) << r.tail();
   for (const char* e :
-       {"LevelStart_7", "CollectItem_MetalDetector7", "CollectItem_Shovel7", "UseItem_RedMark_Shovel7", "UseItem_BlueMark_Shovel7",
-        "CollectItem_Coin7", "LEVEL7_TOWEL_MOVED", "LEVEL7_BALL_MOVED", "CollectItem_WeightDisk7",
-        "UseItem_CoinSlot_Coin7", "UseItem_CoinBox_Coin7", "PuzzleComplete_ShellGameView", "CollectItem_Skull7",
-        "UseItem_LeftDiskTarget_WeightDisk7", "UseItem_RightDiskTarget_WeightDisk7", "UseItem_SkullTarget_Skull7",
-        "PuzzleComplete_ShipDoorView", "LevelComplete_7"})
+       {"LevelStart_7", "CollectItem_MetalDetector7", "CollectItem_Shovel7", "UseItem_RedMark_Shovel7",
+        "UseItem_BlueMark_Shovel7", "CollectItem_Coin7", "LEVEL7_TOWEL_MOVED", "LEVEL7_BALL_MOVED",
+        "CollectItem_WeightDisk7", "UseItem_CoinSlot_Coin7", "UseItem_CoinBox_Coin7", "PuzzleComplete_ShellGameView",
+        "CollectItem_Skull7", "UseItem_LeftDiskTarget_WeightDisk7", "UseItem_RightDiskTarget_WeightDisk7",
+        "UseItem_SkullTarget_Skull7", "PuzzleComplete_ShipDoorView", "LevelComplete_7"})
     EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   EXPECT_EQ(r.events.find("PuzzleSkipped_"), std::string::npos) << "solved by hand";
   EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
@@ -115,7 +115,9 @@ struct Level7Scene : mwtest::LevelFixture {
   }
   // Selects the item in the bar (unless it is selected already) and taps the target with it.
   void UseOn(const std::string& item, const std::string& target) {
-    if (inv()->GetSelectedItemType() != item) ASSERT_TRUE(tapItem(item));
+    if (inv()->GetSelectedItemType() != item) {
+      ASSERT_TRUE(tapItem(item));
+    }
     ASSERT_TRUE(tap(target));
   }
   std::string ButtonPicture(int i) {
@@ -233,8 +235,8 @@ TEST_F(Level7Scene, CupGameTracksTheSymbolThroughEverySwap) {
   ASSERT_TRUE(CupsEnabled());
   // Every cup ends on the slot the order gives it.
   for (size_t i = 0; i < 3; ++i)
-    EXPECT_NEAR(g->cups[i]->object().localPosition().x, g->positions[static_cast<size_t>(g->SlotOf(static_cast<int>(i)))].x,
-                1e-3f);
+    EXPECT_NEAR(g->cups[i]->object().localPosition().x,
+                g->positions[static_cast<size_t>(g->SlotOf(static_cast<int>(i)))].x, 1e-3f);
   EXPECT_GE(playsOf("Woosh"), 15u);
 }
 

@@ -36,11 +36,11 @@ TEST_P(Level8Walkthrough, PlaysFromTheFirstViewToTheArrival) {
   mwtest::GameRun r = mwtest::PlayLevel(
       8, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level08.script") + "'");
   EXPECT_EQ(r.code, 0) << r.tail();
-  for (const char* e : {"LevelStart_8", "LEVEL8_CRATE_OPENED", "LEVEL8_KEG_OPENED", "CollectItem_Knife8",
-                        "UseItem_KnifeTarget_Knife8", "LEVEL8_TEAPOT_MOVED", "LEVEL8_LOCK_READY",
-                        "PuzzleComplete_DiamondLockView", "UseItem_CannonsTarget_CannonBalls8",
-                        "PuzzleComplete_ShipsGameView", "CollectItem_Compass8", "UseItem_CompassTarget_Compass8",
-                        "LEVEL8_ANCHOR_PULLED", "PuzzleComplete_HelmView", "LevelComplete_8"})
+  for (const char* e :
+       {"LevelStart_8", "LEVEL8_CRATE_OPENED", "LEVEL8_KEG_OPENED", "CollectItem_Knife8", "UseItem_KnifeTarget_Knife8",
+        "LEVEL8_TEAPOT_MOVED", "LEVEL8_LOCK_READY", "PuzzleComplete_DiamondLockView",
+        "UseItem_CannonsTarget_CannonBalls8", "PuzzleComplete_ShipsGameView", "CollectItem_Compass8",
+        "UseItem_CompassTarget_Compass8", "LEVEL8_ANCHOR_PULLED", "PuzzleComplete_HelmView", "LevelComplete_8"})
     EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   // The diamonds and the wheel by hand; the captain's random board is skipped through the hints window.
   EXPECT_FALSE(r.sent("PuzzleSkipped_DiamondLockView") || r.sent("PuzzleSkipped_HelmView")) << r.tail();
@@ -125,7 +125,8 @@ TEST_F(Level8Test, ThreeSocketsReportTheirFlagsWithoutWakingTheLock) {
   EXPECT_TRUE(lock()->canSkip);
   EXPECT_TRUE(lock()->resetTouch.get()->isEnabled);
   // The colour bars have changed sides: blue now marks where the blue pair must go.
-  EXPECT_GT(lock()->blueIndicator.get()->object().localPosition().x, lock()->goldIndicator.get()->object().localPosition().x);
+  EXPECT_GT(lock()->blueIndicator.get()->object().localPosition().x,
+            lock()->goldIndicator.get()->object().localPosition().x);
 }
 
 // Which diamonds may move from an arrangement: slots of diamonds 0..3 (Right, Right, Left, Left), the empty slot.
@@ -241,7 +242,9 @@ TEST_F(Level8Test, EverySideHidesFiveShipSquaresAndNoShipSpansTheBoards) {
       ASSERT_TRUE(game()->PlaceShip(1, r, false));
       for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 5; ++j)
-          if (game()->At(i, j)->hasShip) EXPECT_LT(i, 5) << "rotation " << r;
+          if (game()->At(i, j)->hasShip) {
+            EXPECT_LT(i, 5) << "rotation " << r;
+          }
     }
 }
 

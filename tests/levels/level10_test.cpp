@@ -2,6 +2,8 @@
 // its parts in its own scene: the tube lock's pins and turntable, the pipes' six positions and the path, the
 // door lights' pattern, the leopard and its two steaks, the pillow and the map piece, the shaft lock, the
 // lights' hint opened by the pipes, and skipping each puzzle through the hints.
+#include "game/levels/level10/level10.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,6 @@
 #include "game/inventory/inventory.h"
 #include "game/levels/level10/door_lights_view.h"
 #include "game/levels/level10/leopard_view.h"
-#include "game/levels/level10/level10.h"
 #include "game/levels/level10/mansion_views.h"
 #include "game/levels/level10/pipes_view.h"
 #include "game/levels/level10/tube_lock_view.h"
@@ -40,13 +41,28 @@ TEST_P(Level10Walkthrough, PlaysFromTheFirstViewToTheExit) {
   mwtest::GameRun r = mwtest::PlayLevel(
       10, std::string("--size ") + GetParam() + " --seed 10 --script '" + mwtest::LevelScript("level10.script") + "'");
   EXPECT_EQ(r.code, 0) << r.tail();
-  for (const char* e :
-       {"LevelStart_10", "CollectItem_Disk10", "CollectItem_Lighter10", "LEVEL10_PILLOW_MOVED", "CollectItem_Key10",
-        "UseItem_KeyTarget_Key10", "LEVEL10_SAFE_OPENED", "CollectItem_Steak110", "UseItem_DiskTarget_Disk10",
-        "PuzzleComplete_TubeLockView", "CollectItem_Coal10", "UseItem_SteakTarget2_Steak110",
-        "UseItem_CoalTarget_Coal10", "UseItem_LighterTarget_Lighter10", "UseItem_SteakTarget_Steak110",
-        "CollectItem_Steak210", "UseItem_SteakTarget3_Steak210", "LEVEL10_SHAFT_UNLOCKED", "LEVEL10_SHAFT_OPENED",
-        "PuzzleComplete_PipesView", "PuzzleComplete_DoorLightsView", "LevelComplete_10"})
+  for (const char* e : {"LevelStart_10",
+                        "CollectItem_Disk10",
+                        "CollectItem_Lighter10",
+                        "LEVEL10_PILLOW_MOVED",
+                        "CollectItem_Key10",
+                        "UseItem_KeyTarget_Key10",
+                        "LEVEL10_SAFE_OPENED",
+                        "CollectItem_Steak110",
+                        "UseItem_DiskTarget_Disk10",
+                        "PuzzleComplete_TubeLockView",
+                        "CollectItem_Coal10",
+                        "UseItem_SteakTarget2_Steak110",
+                        "UseItem_CoalTarget_Coal10",
+                        "UseItem_LighterTarget_Lighter10",
+                        "UseItem_SteakTarget_Steak110",
+                        "CollectItem_Steak210",
+                        "UseItem_SteakTarget3_Steak210",
+                        "LEVEL10_SHAFT_UNLOCKED",
+                        "LEVEL10_SHAFT_OPENED",
+                        "PuzzleComplete_PipesView",
+                        "PuzzleComplete_DoorLightsView",
+                        "LevelComplete_10"})
     EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   for (const char* p : {"TubeLockView", "PipesView", "DoorLightsView"})
     EXPECT_FALSE(r.sent(std::string("PuzzleSkipped_") + p)) << p << " was solved by hand";
@@ -279,15 +295,14 @@ TEST_P(PipesPath, SolvedWhenTheNinePiecesOnThePathFaceTheRightWay) {
   EXPECT_EQ(pipes()->isComplete, GetParam().solved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PipesPath,
-    ::testing::Values(PathCase{"all", {5, 5, 3, 0, 3, 1, 4, 0, 0}, true},
-                      PathCase{"straightOtherWay", {5, 5, 3, 0, 3, 1, 4, 0, 3}, true},
-                      PathCase{"straightAcross", {5, 5, 3, 0, 3, 1, 4, 0, 1}, false},
-                      PathCase{"firstOff", {4, 5, 3, 0, 3, 1, 4, 0, 0}, false},
-                      PathCase{"middleOff", {5, 5, 3, 0, 2, 1, 4, 0, 0}, false},
-                      PathCase{"lastBendOff", {5, 5, 3, 0, 3, 1, 4, 3, 0}, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, PipesPath,
+                         ::testing::Values(PathCase{"all", {5, 5, 3, 0, 3, 1, 4, 0, 0}, true},
+                                           PathCase{"straightOtherWay", {5, 5, 3, 0, 3, 1, 4, 0, 3}, true},
+                                           PathCase{"straightAcross", {5, 5, 3, 0, 3, 1, 4, 0, 1}, false},
+                                           PathCase{"firstOff", {4, 5, 3, 0, 3, 1, 4, 0, 0}, false},
+                                           PathCase{"middleOff", {5, 5, 3, 0, 2, 1, 4, 0, 0}, false},
+                                           PathCase{"lastBendOff", {5, 5, 3, 0, 3, 1, 4, 3, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Level10Test, PipesDrainThePoolAndOpenTheWayToThePattern) {
   EXPECT_FALSE(Enabled("Level10/MansionView/LightsHintDoor"));

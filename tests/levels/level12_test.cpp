@@ -1,6 +1,8 @@
 // Level 12, the bird tree: the walkthrough at 16:9 and 4:3, then the rules of its parts: the cage's dial
 // lock, the bird tree's bolts and pegs and its egg prices, the glider engine, the key against the third
 // status light, and skipping both puzzles through the hints window.
+#include "game/levels/level12/level12.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "game/levels/level12/bird_tree.h"
 #include "game/levels/level12/glider_engine.h"
 #include "game/levels/level12/glider_views.h"
-#include "game/levels/level12/level12.h"
 #include "game/levels/level12/nest_views.h"
 #include "game/scene/effects/sprite_anim.h"
 #include "game/scene/touchable.h"

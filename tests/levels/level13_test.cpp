@@ -2,6 +2,8 @@
 // in autoplay_test.cpp), then the rules of its parts in its own scene: the camera's pan and focus, the
 // trailer's keypad, the wooden blocks' slides and their corner, skipping each puzzle through the hints
 // window, the dynamite that can be taken only once it is knocked down, and the cave's exit.
+#include "game/levels/level13/level13.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level13/camera_view.h"
-#include "game/levels/level13/level13.h"
 #include "game/levels/level13/trailer_lock_view.h"
 #include "game/levels/level13/wooden_block_view.h"
 #include "game/scene/touchable.h"
@@ -29,12 +30,12 @@ TEST_P(Level13Walkthrough, PlaysFromTheFirstViewToTheExit) {
   mwtest::GameRun r = mwtest::PlayLevel(
       13, "--size " + std::string(GetParam()) + " --script '" + mwtest::LevelScript("level13.script") + "'");
   EXPECT_EQ(r.code, 0) << r.tail();
-  for (const char* e : {"LevelStart_13", "CollectItem_Coconut13", "CollectItem_Torch13", "LEVEL13_CAMERA_HINT_SEEN",
-                        "PuzzleComplete_CameraView", "PuzzleComplete_TrailerLockView", "PuzzleComplete_WoodenBlockView",
-                        "LEVEL13_WICK_BOX_OPENED", "CollectItem_Wick13", "UseItem_CoconutTarget_Coconut13",
-                        "CollectItem_Dynamite13", "UseItem_TorchTarget_Torch13", "CollectItem_TorchLit13",
-                        "UseItem_DynamiteTarget_Dynamite13", "UseItem_WickTarget_Wick13",
-                        "UseItem_TorchLitTarget_TorchLit13", "LevelComplete_13"})
+  for (const char* e :
+       {"LevelStart_13", "CollectItem_Coconut13", "CollectItem_Torch13", "LEVEL13_CAMERA_HINT_SEEN",
+        "PuzzleComplete_CameraView", "PuzzleComplete_TrailerLockView", "PuzzleComplete_WoodenBlockView",
+        "LEVEL13_WICK_BOX_OPENED", "CollectItem_Wick13", "UseItem_CoconutTarget_Coconut13", "CollectItem_Dynamite13",
+        "UseItem_TorchTarget_Torch13", "CollectItem_TorchLit13", "UseItem_DynamiteTarget_Dynamite13",
+        "UseItem_WickTarget_Wick13", "UseItem_TorchLitTarget_TorchLit13", "LevelComplete_13"})
     EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   for (const char* p : {"CameraView", "TrailerLockView", "WoodenBlockView"})
     EXPECT_FALSE(r.sent(std::string("PuzzleSkipped_") + p)) << p << " solved by hand";
@@ -136,7 +137,9 @@ TEST_F(Level13Test, PanningStopsAtTheClampsAndTheCodeIsSeenOnlyPannedFarEnoughAn
 
 TEST_F(Level13Test, TheFocusSwapsWhichOfTheCodeAndTheActressIsSharp) {
   Enter(CAMERA_VIEW);
-  auto alpha = [this](const char* p) { return find(at(std::string("CameraView/") + p))->getComponent<eng::Sprite>()->color.a; };
+  auto alpha = [this](const char* p) {
+    return find(at(std::string("CameraView/") + p))->getComponent<eng::Sprite>()->color.a;
+  };
   EXPECT_FLOAT_EQ(alpha("Monkey/CodeBlur"), 1);
   EXPECT_FLOAT_EQ(alpha("Woman/WomanBlur"), 0);
   ASSERT_TRUE(tap(at("CameraView/Focus")));

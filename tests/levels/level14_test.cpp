@@ -3,6 +3,8 @@
 // wait for, the lights lock's toggles round its holes and its solved state, the coloured switches, the
 // winch's ring that takes the hook and the bananas only while pulled in, the toy used three times on the
 // rocks, and skipping both puzzles through the hints window.
+#include "game/levels/level14/level14.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level14/cave_views.h"
-#include "game/levels/level14/level14.h"
 #include "game/levels/level14/levers_view.h"
 #include "game/levels/level14/lights_lock_view.h"
 #include "game/scene/rotator.h"
@@ -189,7 +190,8 @@ TEST_F(Level14Test, TheLitSwitchPressedAgainPutsTheWhiteLightBack) {
   h.seconds(0.4f);
   EXPECT_EQ(lights()->current, -1);
   EXPECT_TRUE(Shown("Level14/CaveView/WhiteLight"));
-  for (const char* c : {"Yellow", "Green", "Orange", "Red"}) EXPECT_FALSE(Shown(std::string("Level14/RocksView/") + c + "Light"));
+  for (const char* c : {"Yellow", "Green", "Orange", "Red"})
+    EXPECT_FALSE(Shown(std::string("Level14/RocksView/") + c + "Light"));
 }
 
 TEST_F(Level14Test, TheColouredLightsWaitForTheAccumulatorAndTheCablesSparkUntilThen) {

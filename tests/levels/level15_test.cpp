@@ -2,6 +2,8 @@
 // in autoplay_test.cpp), then the rules of its parts in its own scene: the bridge tiles' places, the chest's
 // plate lock, the gas bottles, the crossbow's pull, the map's coordinates and the tablet's code, and
 // skipping each puzzle through the hints window.
+#include "game/levels/level15/level15.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,7 +14,6 @@
 #include "game/hints/hints.h"
 #include "game/inventory/inventory.h"
 #include "game/levels/level15/bridge_system_view.h"
-#include "game/levels/level15/level15.h"
 #include "game/levels/level15/volcano_puzzles.h"
 #include "game/levels/level15/volcano_views.h"
 #include "game/scene/draggable.h"
@@ -35,11 +36,11 @@ TEST_P(Level15Walkthrough, PlaysFromTheFirstViewToTheBalloonsFlight) {
   mwtest::GameRun r = mwtest::PlayLevel(
       15, "--size " + std::string(GetParam()) + " --seed 5 --script '" + mwtest::LevelScript("level15.script") + "'");
   EXPECT_EQ(r.code, 0) << r.tail();
-  for (const char* e : {"LevelStart_15", "CollectItem_Key15", "UseItem_KeyTap_Key15", "PuzzleComplete_BridgeSystemView",
-                        "PuzzleComplete_ChestLockView", "CollectItem_Rocket15", "CollectItem_Tablet15",
-                        "CollectItem_Matches15", "UseItem_RocketTap_Rocket15", "PuzzleComplete_GasBottlesView",
-                        "UseItem_BurnerTap_Matches15", "UseItem_SocketTap_Tablet15", "PuzzleComplete_TabletView",
-                        "LevelComplete_15"})
+  for (const char* e :
+       {"LevelStart_15", "CollectItem_Key15", "UseItem_KeyTap_Key15", "PuzzleComplete_BridgeSystemView",
+        "PuzzleComplete_ChestLockView", "CollectItem_Rocket15", "CollectItem_Tablet15", "CollectItem_Matches15",
+        "UseItem_RocketTap_Rocket15", "PuzzleComplete_GasBottlesView", "UseItem_BurnerTap_Matches15",
+        "UseItem_SocketTap_Tablet15", "PuzzleComplete_TabletView", "LevelComplete_15"})
     EXPECT_TRUE(r.sent(e)) << e << "\n" << r.tail();
   EXPECT_EQ(r.events.find("PuzzleSkipped_"), std::string::npos) << "solved by hand";
   EXPECT_EQ(r.events.find("ActivatedHint_"), std::string::npos) << "played without hints";
@@ -139,7 +140,8 @@ TEST_F(Level15Test, TheRampRunsOutOnceEveryTileIsHomeOrTheBridgeIsSkipped) {
   mw::Hints::SkipPuzzle();
   EXPECT_TRUE(bridge()->isComplete);
   EXPECT_TRUE(h.logged("PuzzleSkipped_BridgeSystemView"));
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(bridge()->tiles[static_cast<size_t>(k)]->slot, mw::BridgeSystemView::TargetOf(k));
+  for (int k = 0; k < 9; ++k)
+    EXPECT_EQ(bridge()->tiles[static_cast<size_t>(k)]->slot, mw::BridgeSystemView::TargetOf(k));
   h.seconds(4.5f);
   EXPECT_EQ(level()->currentViewId, Level15::VOLCANO_VIEW) << "the ramp's cut scene";
   EXPECT_NEAR(find("Level15/VolcanoView/Ramp")->localPosition().x, 2.67f, 0.01f);
@@ -188,9 +190,11 @@ TEST_F(Level15Test, SkippingTheChestLockOpensTheChest) {
 
 TEST_F(Level15Test, TheBigBottleReachesFourByFillingEmptyingAndPouring) {
   Enter(Level15::GAS_BOTTLE_VIEW);
-  struct Step { const char* button; float small, big; };
-  const std::vector<Step> steps = {{"Add2", 0, 5},  {"Send2", 3, 2}, {"Empty1", 0, 2},
-                                   {"Send2", 2, 0}, {"Add2", 2, 5}};
+  struct Step {
+    const char* button;
+    float small, big;
+  };
+  const std::vector<Step> steps = {{"Add2", 0, 5}, {"Send2", 3, 2}, {"Empty1", 0, 2}, {"Send2", 2, 0}, {"Add2", 2, 5}};
   for (const Step& s : steps) {
     ASSERT_TRUE(Press(s.button)) << s.button;
     h.seconds(0.2f);

@@ -1,13 +1,14 @@
 // The closing cut scene: its timeline on its own scene (the quake, the island sliding away, the swap to
 // the sky picture, the two lines each waiting for a tap), the narrow screens' layout, and the built game
 // played from the finished game's save through the outro to the start screen.
+#include "game/levels/outro/outro.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/hud/graphics.h"
 #include "engine/render/sprite.h"
-#include "game/levels/outro/outro.h"
 #include "game/progress/model.h"
 #include "game/progress/save_load.h"
 #include "tests/levels/level01_fixture.h"

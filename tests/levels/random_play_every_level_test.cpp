@@ -21,8 +21,8 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/script.h"
-#include "engine/render/sdl_renderer.h"
 #include "engine/platform/open_url.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/testing/harness.h"
@@ -101,8 +101,8 @@ bool isErrorLine(const std::string& line) {
     if (line.find(a) != std::string::npos) return false;
   std::string lower = line;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  static const char* kWords[] = {"error", "failed", "cannot", "could not", "not found", "missing", "runtime error",
-                                 "no such", "refused", "unknown"};
+  static const char* kWords[] = {"error",   "failed",        "cannot",  "could not", "not found",
+                                 "missing", "runtime error", "no such", "refused",   "unknown"};
   for (const char* w : kWords)
     if (lower.find(w) != std::string::npos) return true;
   return false;
@@ -199,8 +199,7 @@ TEST_P(RandomPlay, SeededActionsLeaveNoFaultAndAWayOn) {
             << " frames, slowest frame " << slowest << " s, slowest loading frame " << slowestLoad << " s\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, RandomPlay, ::testing::ValuesIn(allCases()), [](const auto& info) {
-  return info.param.where + info.param.shape.name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, RandomPlay, ::testing::ValuesIn(allCases()),
+                         [](const auto& info) { return info.param.where + info.param.shape.name; });
 
 }  // namespace

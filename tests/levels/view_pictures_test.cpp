@@ -2,8 +2,8 @@
 // in turn, left to settle, drawn at 1280 × 720 and compared with its reference, which keeps the mean
 // colour of every 8 × 8 block of the screen (a 160 × 90 PNG under tests/data/views), compared over
 // 16-pixel blocks. Blocks absorb the rounding of blending and filtering and pictures placed a pixel
-// aside; a missing, wrong, misplaced or miscoloured picture still moves some blocks far. Set MIRTHWOOD_UPDATE_VIEW_REFERENCES=1 to write new references after an intended
-// change of the art or the scenes.
+// aside; a missing, wrong, misplaced or miscoloured picture still moves some blocks far. Set
+// MIRTHWOOD_UPDATE_VIEW_REFERENCES=1 to write new references after an intended change of the art or the scenes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,8 +40,9 @@ eng::Image BlockMeans(const eng::Image& screen) {
           for (int c = 0; c < 3; ++c) sum[c] += p[c];
       }
       constexpr int n = kBlock * kBlock;
-      out.setPixel(bx, by, {static_cast<std::uint8_t>((sum[0] + n / 2) / n), static_cast<std::uint8_t>((sum[1] + n / 2) / n),
-                            static_cast<std::uint8_t>((sum[2] + n / 2) / n), 255});
+      out.setPixel(bx, by,
+                   {static_cast<std::uint8_t>((sum[0] + n / 2) / n), static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                    static_cast<std::uint8_t>((sum[2] + n / 2) / n), 255});
     }
   return out;
 }
@@ -58,8 +59,9 @@ eng::Image Coarser(const eng::Image& m, int k) {
           sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
         }
       const int n = k * k;
-      out.setPixel(x, y, {static_cast<std::uint8_t>((sum[0] + n / 2) / n), static_cast<std::uint8_t>((sum[1] + n / 2) / n),
-                          static_cast<std::uint8_t>((sum[2] + n / 2) / n), 255});
+      out.setPixel(x, y,
+                   {static_cast<std::uint8_t>((sum[0] + n / 2) / n), static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                    static_cast<std::uint8_t>((sum[2] + n / 2) / n), 255});
     }
   return out;
 }
@@ -159,8 +161,9 @@ TEST(ViewPictures, PartialRedrawsOfLevel9MatchFullRedraws) {
   fs::path data = fs::temp_directory_path() / ("mirthwood-redraw-" + std::to_string(::getpid()));
   fs::remove_all(data);
   std::string script = std::string(MIRTHWOOD_TEST_DATA) + "/../levels/level09.script";
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " --headless --draw-every-frame --check-redraw --frames 1500 --level 9" +
-                    " --data-dir '" + data.string() + "' --script '" + script + "' 2>&1";
+  std::string cmd = std::string(MIRTHWOOD_BINARY) +
+                    " --headless --draw-every-frame --check-redraw --frames 1500 --level 9" + " --data-dir '" +
+                    data.string() + "' --script '" + script + "' 2>&1";
   std::string output;
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
   }
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double perSecond = elapsed / seconds;
-  std::printf("%d channels, %.0f s of %d Hz stereo in %d-frame blocks: %.3f ms CPU per second of audio (%.3f%% of "
-              "one core)%s\n",
-              channels, seconds, rate, block, perSecond * 1000, perSecond * 100, sink > 1e9f ? "!" : "");
+  std::printf(
+      "%d channels, %.0f s of %d Hz stereo in %d-frame blocks: %.3f ms CPU per second of audio (%.3f%% of "
+      "one core)%s\n",
+      channels, seconds, rate, block, perSecond * 1000, perSecond * 100, sink > 1e9f ? "!" : "");
   return 0;
 }

@@ -31,7 +31,8 @@ void build(eng::World& world, int objects) {
       o->addComponent<eng::BoxCollider>();
       if (i % 2 == 0) {
         world.tweens()
-            .to<float>(o, [o] { return o->localRotation(); }, [o](float r) { o->setLocalRotation(r); }, 360.0f, 2.0f)
+            .to<float>(
+                o, [o] { return o->localRotation(); }, [o](float r) { o->setLocalRotation(r); }, 360.0f, 2.0f)
             .setLoops(-1, eng::LoopType::Yoyo);
       }
     }

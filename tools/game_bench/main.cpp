@@ -207,11 +207,16 @@ int main(int argc, char** argv) {
   std::string caseName, data;
   int w = 1280, h = 720;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--sizes") sizes = args[i + 1];
-    else if (args[i] == "--frames") frames = std::max(10, std::atoi(args[i + 1].c_str()));
-    else if (args[i] == "--case") caseName = args[i + 1];
-    else if (args[i] == "--data") data = args[i + 1];
-    else if (args[i] == "--size") std::sscanf(args[i + 1].c_str(), "%dx%d", &w, &h);
+    if (args[i] == "--sizes")
+      sizes = args[i + 1];
+    else if (args[i] == "--frames")
+      frames = std::max(10, std::atoi(args[i + 1].c_str()));
+    else if (args[i] == "--case")
+      caseName = args[i + 1];
+    else if (args[i] == "--data")
+      data = args[i + 1];
+    else if (args[i] == "--size")
+      std::sscanf(args[i + 1].c_str(), "%dx%d", &w, &h);
     else {
       std::fprintf(stderr, "usage: game_bench [--sizes WxH,WxH] [--frames N]\n");
       return 2;
@@ -230,9 +235,10 @@ int main(int argc, char** argv) {
     fs::remove_all(d / "cache");
     return d;
   };
-  std::printf("goals: logic <= %.1f ms, frame <= %.0f ms, level switch <= %.0f ms, cold start <= %.0f ms, "
-              "peak <= %.0f MiB; each figure is followed by (its ratio to the goal)\n",
-              kLogicGoalMs, kFrameGoalMs, kSwitchGoalMs, kStartGoalMs, kMemoryGoalMiB);
+  std::printf(
+      "goals: logic <= %.1f ms, frame <= %.0f ms, level switch <= %.0f ms, cold start <= %.0f ms, "
+      "peak <= %.0f MiB; each figure is followed by (its ratio to the goal)\n",
+      kLogicGoalMs, kFrameGoalMs, kSwitchGoalMs, kStartGoalMs, kMemoryGoalMiB);
   std::printf("frame: logic + world + HUD with partial redraws; full: the same frame drawn in full\n\n");
   std::printf("%-10s %-9s %17s %17s %9s %9s %17s %17s %17s %17s %17s\n", "scene", "size", "logic ms", "frame ms",
               "world", "HUD", "full frame ms", "switch ms", "start ms", "warm start ms", "peak MiB");
@@ -267,10 +273,11 @@ int main(int argc, char** argv) {
     }
     fs::path d = withSave("cycle", sw, sh);
     auto c = Spawn(exe, {"--case", "cycle", "--size", size, "--data", d.string()});
-    std::printf("levels 1, 9, 1, 9 at %s: peak %.0f, %.0f, %.0f, %.0f MiB; resident after each %.0f, %.0f, %.0f, %.0f "
-                "MiB; switches %.0f, %.0f, %.0f, %.0f ms\n",
-                size.c_str(), c["peak1"], c["peak2"], c["peak3"], c["peak4"], c["now1"], c["now2"], c["now3"], c["now4"],
-                c["switch1"], c["switch2"], c["switch3"], c["switch4"]);
+    std::printf(
+        "levels 1, 9, 1, 9 at %s: peak %.0f, %.0f, %.0f, %.0f MiB; resident after each %.0f, %.0f, %.0f, %.0f "
+        "MiB; switches %.0f, %.0f, %.0f, %.0f ms\n",
+        size.c_str(), c["peak1"], c["peak2"], c["peak3"], c["peak4"], c["now1"], c["now2"], c["now3"], c["now4"],
+        c["switch1"], c["switch2"], c["switch3"], c["switch4"]);
     std::fflush(stdout);
   }
   fs::remove_all(root);

@@ -69,7 +69,11 @@ int main(int argc, char** argv) {
   style.size = 28;
   timeIt("button label, fixed size", 50, [&] { img = text.render(style, "PLAY", 0, 0); });
   style.fontIndex = 2;
-  timeIt("Japanese story 700x180, size 28", 20,
-         [&] { img = text.render(style, "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。", 700, 180); });
+  timeIt("Japanese story 700x180, size 28", 20, [&] {
+    img = text.render(style,
+                      "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニ"
+                      "ャーニャー泣いていた事だけは記憶している。",
+                      700, 180);
+  });
   return 0;
 }

@@ -44,11 +44,13 @@ int main(int argc, char** argv) {
   size_t pixels = 0, missing = 0;
   for (auto& p : pictures) {
     auto pic = cache.get(p, scale);
-    if (pic) pixels += static_cast<size_t>(pic->image.width) * pic->image.height;
-    else ++missing;
+    if (pic)
+      pixels += static_cast<size_t>(pic->image.width) * pic->image.height;
+    else
+      ++missing;
   }
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("%s: %zu pictures (%zu missing), %.1f Mpixels at %.2f px/unit, %.0f ms\n", argv[1], pictures.size(), missing,
-              pixels / 1e6, scale, ms);
+  std::printf("%s: %zu pictures (%zu missing), %.1f Mpixels at %.2f px/unit, %.0f ms\n", argv[1], pictures.size(),
+              missing, pixels / 1e6, scale, ms);
   return 0;
 }

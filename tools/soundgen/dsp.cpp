@@ -35,26 +35,46 @@ void Biquad::set(Type type, float freq, float q, float gainDb) {
   float b0, b1, b2, a0, a1, a2;
   switch (type) {
     case Type::LowPass:
-      b0 = (1 - cw) / 2; b1 = 1 - cw; b2 = (1 - cw) / 2;
-      a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+      b0 = (1 - cw) / 2;
+      b1 = 1 - cw;
+      b2 = (1 - cw) / 2;
+      a0 = 1 + alpha;
+      a1 = -2 * cw;
+      a2 = 1 - alpha;
       break;
     case Type::HighPass:
-      b0 = (1 + cw) / 2; b1 = -(1 + cw); b2 = (1 + cw) / 2;
-      a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+      b0 = (1 + cw) / 2;
+      b1 = -(1 + cw);
+      b2 = (1 + cw) / 2;
+      a0 = 1 + alpha;
+      a1 = -2 * cw;
+      a2 = 1 - alpha;
       break;
     case Type::BandPass:  // constant 0 dB peak gain
-      b0 = alpha; b1 = 0; b2 = -alpha;
-      a0 = 1 + alpha; a1 = -2 * cw; a2 = 1 - alpha;
+      b0 = alpha;
+      b1 = 0;
+      b2 = -alpha;
+      a0 = 1 + alpha;
+      a1 = -2 * cw;
+      a2 = 1 - alpha;
       break;
     case Type::Peak:
     default: {
       const float a = std::pow(10.0f, gainDb / 40.0f);
-      b0 = 1 + alpha * a; b1 = -2 * cw; b2 = 1 - alpha * a;
-      a0 = 1 + alpha / a; a1 = -2 * cw; a2 = 1 - alpha / a;
+      b0 = 1 + alpha * a;
+      b1 = -2 * cw;
+      b2 = 1 - alpha * a;
+      a0 = 1 + alpha / a;
+      a1 = -2 * cw;
+      a2 = 1 - alpha / a;
       break;
     }
   }
-  b0_ = b0 / a0; b1_ = b1 / a0; b2_ = b2 / a0; a1_ = a1 / a0; a2_ = a2 / a0;
+  b0_ = b0 / a0;
+  b1_ = b1 / a0;
+  b2_ = b2 / a0;
+  a1_ = a1 / a0;
+  a2_ = a2 / a0;
 }
 
 Reverb::Reverb(float size, float damp) {
@@ -120,7 +140,7 @@ void foldLoop(std::vector<float>& x, size_t loopLen, size_t fade, int channels) 
 void limit(std::vector<float>& x, int channels, float ceilingDb) {
   const float ceiling = dbToGain(ceilingDb);
   const size_t ch = size_t(channels), frames = x.size() / ch;
-  const size_t look = 88;               // 2 ms look-ahead
+  const size_t look = 88;  // 2 ms look-ahead
   const float release = std::exp(-1.0f / (0.08f * kSampleRate));
   std::vector<float> need(frames, 1.0f);
   for (size_t f = 0; f < frames; ++f) {
@@ -145,8 +165,10 @@ void limit(std::vector<float>& x, int channels, float ceilingDb) {
   float g = 1.0f;
   const float attack = 1.0f / float(look);
   for (size_t f = 0; f < frames; ++f) {
-    if (target[f] < g) g = std::max(target[f], g - attack);   // linear ramp down over the look-ahead
-    else g = target[f] + (g - target[f]) * release;
+    if (target[f] < g)
+      g = std::max(target[f], g - attack);  // linear ramp down over the look-ahead
+    else
+      g = target[f] + (g - target[f]) * release;
     // The ramp may arrive a little late for a sharp transient; never let a sample through above the ceiling.
     float gf = std::min(g, need[f]);
     for (size_t c = 0; c < ch; ++c) x[f * ch + c] *= gf;

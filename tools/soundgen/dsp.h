@@ -20,7 +20,7 @@ class Rng {
     state_ ^= state_ << 17;
     return state_;
   }
-  float uniform() { return float(next() >> 40) / float(1 << 24); }            // [0, 1)
+  float uniform() { return float(next() >> 40) / float(1 << 24); }  // [0, 1)
   float range(float a, float b) { return a + (b - a) * uniform(); }
   float bipolar() { return uniform() * 2.0f - 1.0f; }
 

@@ -70,9 +70,8 @@ struct Formant {
 // Vowel formants of a neutral adult voice; "formantShift" moves them for small or big creatures.
 const std::map<std::string, Formant>& vowelTable() {
   static const std::map<std::string, Formant> table = {
-      {"a", {{800, 1150, 2900}}}, {"e", {{450, 1700, 2600}}}, {"i", {{300, 2300, 3000}}},
-      {"o", {{460, 800, 2800}}},  {"u", {{330, 700, 2500}}},  {"m", {{250, 1000, 2300}}},
-      {"ae", {{660, 1700, 2400}}}, {"r", {{500, 1300, 1700}}}};
+      {"a", {{800, 1150, 2900}}}, {"e", {{450, 1700, 2600}}}, {"i", {{300, 2300, 3000}}},  {"o", {{460, 800, 2800}}},
+      {"u", {{330, 700, 2500}}},  {"m", {{250, 1000, 2300}}}, {"ae", {{660, 1700, 2400}}}, {"r", {{500, 1300, 1700}}}};
   return table;
 }
 
@@ -92,8 +91,8 @@ struct Layer {
   std::vector<FilterSettings> filters;
   std::vector<std::pair<float, Formant>> vowels;
   float formantShift = 1, breath = 0.05f, buzz = 1;
-  Curve rate = Curve::constant(10);        // events per second for crackle and blips
-  float decay = 0.002f;                    // crackle click length
+  Curve rate = Curve::constant(10);  // events per second for crackle and blips
+  float decay = 0.002f;              // crackle click length
   float fmin = 300, fmax = 1500;
   std::vector<float> sweep{1.5f, 2.5f}, blipDur{0.01f, 0.04f}, burst;
   float drive = 0;
@@ -113,18 +112,24 @@ Layer readLayer(const json& j, float defaultDur, const std::string& where) {
   if (!j.is_object()) fail(where + ": a layer must be an object");
   Layer l;
   const std::string type = j.value("type", "tone");
-  static const std::map<std::string, Source> sources = {{"tone", Source::Tone}, {"noise", Source::Noise},
-      {"voice", Source::Voice}, {"crackle", Source::Crackle}, {"blips", Source::Blips}};
+  static const std::map<std::string, Source> sources = {{"tone", Source::Tone},
+                                                        {"noise", Source::Noise},
+                                                        {"voice", Source::Voice},
+                                                        {"crackle", Source::Crackle},
+                                                        {"blips", Source::Blips}};
   if (!sources.count(type)) fail(where + ".type: unknown source '" + type + "'");
   l.source = sources.at(type);
   const std::string wave = j.value("wave", l.source == Source::Voice ? "saw" : "sine");
-  static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
-      {"square", Wave::Square}, {"saw", Wave::Saw}, {"pulse", Wave::Pulse}};
+  static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine},
+                                                    {"triangle", Wave::Triangle},
+                                                    {"square", Wave::Square},
+                                                    {"saw", Wave::Saw},
+                                                    {"pulse", Wave::Pulse}};
   if (!waves.count(wave)) fail(where + ".wave: unknown wave '" + wave + "'");
   l.wave = waves.at(wave);
   const std::string colour = j.value("color", "white");
-  static const std::map<std::string, Colour> colours = {{"white", Colour::White}, {"pink", Colour::Pink},
-      {"brown", Colour::Brown}};
+  static const std::map<std::string, Colour> colours = {
+      {"white", Colour::White}, {"pink", Colour::Pink}, {"brown", Colour::Brown}};
   if (!colours.count(colour)) fail(where + ".color: unknown noise colour '" + colour + "'");
   l.colour = colours.at(colour);
   l.duty = num(j, "duty", 0.5f);
@@ -145,7 +150,8 @@ Layer readLayer(const json& j, float defaultDur, const std::string& where) {
   if (auto v = nums(j, "trem", 2); !v.empty()) l.tremRate = v[0], l.tremDepth = v[1];
   for (const char* shorthand : {"lp", "hp"}) {
     if (j.contains(shorthand))
-      l.filters.push_back({filterType(shorthand, where), readCurve(j[shorthand], true, where + "." + shorthand), 0.707f});
+      l.filters.push_back(
+          {filterType(shorthand, where), readCurve(j[shorthand], true, where + "." + shorthand), 0.707f});
   }
   if (j.contains("bp")) {
     const auto& bp = j["bp"];
@@ -155,8 +161,8 @@ Layer readLayer(const json& j, float defaultDur, const std::string& where) {
   if (j.contains("filters")) {
     for (const auto& f : j["filters"]) {
       if (!f.is_array() || f.size() != 3 || !f[0].is_string()) fail(where + ".filters: expected [type, freq, q]");
-      l.filters.push_back({filterType(f[0].get<std::string>(), where), readCurve(f[1], true, where + ".filters"),
-                           f[2].get<float>()});
+      l.filters.push_back(
+          {filterType(f[0].get<std::string>(), where), readCurve(f[1], true, where + ".filters"), f[2].get<float>()});
     }
   }
   if (j.contains("vowels")) {
@@ -219,10 +225,15 @@ float polyBlep(float t, float dt) {
 
 float oscillator(Wave w, float phase, float dt, float duty) {
   switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * phase);
-    case Wave::Triangle: return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
-    case Wave::Saw: return 2.0f * phase - 1.0f - polyBlep(phase, dt);
-    case Wave::Square: duty = 0.5f; [[fallthrough]];
+    case Wave::Sine:
+      return std::sin(2 * kPi * phase);
+    case Wave::Triangle:
+      return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
+    case Wave::Saw:
+      return 2.0f * phase - 1.0f - polyBlep(phase, dt);
+    case Wave::Square:
+      duty = 0.5f;
+      [[fallthrough]];
     case Wave::Pulse: {
       float v = phase < duty ? 1.0f : -1.0f;
       v += polyBlep(phase, dt);
@@ -255,8 +266,7 @@ void renderPass(const Layer& l, std::vector<float>& out, size_t offset, float pi
     const float t = float(i) * dt, u = t / l.dur;
     if (i % kBlock == 0) {
       for (size_t f = 0; f < filters.size(); ++f)
-        filters[f].set(l.filters[f].type, l.filters[f].freq.at(u) * pitch,
-                       l.filters[f].q);
+        filters[f].set(l.filters[f].type, l.filters[f].freq.at(u) * pitch, l.filters[f].q);
       if (l.source == Source::Voice) {
         // Formants follow the vowel track; each formant's band narrows with its frequency like a real tract.
         size_t k = 0;
@@ -294,8 +304,10 @@ void renderPass(const Layer& l, std::vector<float>& out, size_t offset, float pi
       }
       case Source::Noise: {
         float w = rng.bipolar();
-        if (l.colour == Colour::White) s = w;
-        else if (l.colour == Colour::Pink) s = pink.process(w) * 2.0f;
+        if (l.colour == Colour::White)
+          s = w;
+        else if (l.colour == Colour::Pink)
+          s = pink.process(w) * 2.0f;
         else {
           brown = (brown + 0.02f * w) / 1.02f;
           s = brown * 8.0f;
@@ -438,7 +450,8 @@ std::vector<float> renderEffect(const EffectEntry& entry) {
     std::vector<float> out(size_t(total * kSampleRate) + 1, 0.0f);
 
     const uint64_t seed = hashName(entry.id.c_str()) + uint64_t(p.value("seed", 0));
-    for (size_t i = 0; i < layers.size(); ++i) renderLayer(layers[i], out, pitch, seed + 7919 * (i + 1) + layers[i].seed);
+    for (size_t i = 0; i < layers.size(); ++i)
+      renderLayer(layers[i], out, pitch, seed + 7919 * (i + 1) + layers[i].seed);
 
     std::vector<Biquad> post;
     if (p.contains("hp")) post.emplace_back().set(Biquad::Type::HighPass, num(p, "hp", 20), 0.707f);

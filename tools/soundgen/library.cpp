@@ -124,7 +124,8 @@ std::string checkFile(const LibraryItem& item, const fs::path& path, std::string
     std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() * 999 / 1000), steps.end());
     const float typical = steps[steps.size() * 999 / 1000];
     const float seam = std::fabs(x.front() - x.back());
-    if (seam > std::max(typical * 1.5f, 0.002f)) return fmt("clicks at the loop point (step %.4f, 99.9%% of steps below %.4f)", seam, typical, 0);
+    if (seam > std::max(typical * 1.5f, 0.002f))
+      return fmt("clicks at the loop point (step %.4f, 99.9%% of steps below %.4f)", seam, typical, 0);
   }
   return "";
 }
@@ -140,7 +141,8 @@ CheckResult checkLibrary(const Library& lib, const fs::path& dir) {
       result.lines.push_back("ok   " + item.relativePath() + "  " + summary);
     } else {
       ++result.failures;
-      result.lines.push_back("FAIL " + item.relativePath() + ": " + reason + (summary.empty() ? "" : "  (" + summary + ")"));
+      result.lines.push_back("FAIL " + item.relativePath() + ": " + reason +
+                             (summary.empty() ? "" : "  (" + summary + ")"));
     }
   }
   return result;

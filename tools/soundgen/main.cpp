@@ -48,14 +48,22 @@ bool parseArgs(int argc, char** argv, Options& o) {
       return true;
     };
     std::string v;
-    if (a == "--doc") o.doc = true;
-    else if (a == "--data" && value(v)) o.data = v;
-    else if (a == "--out" && value(v)) o.out = v;
-    else if (a == "--check" && value(v)) o.check = v;
-    else if (a == "--soundfont" && value(v)) o.soundfont = v;
-    else if (a == "--only" && value(v)) o.only.insert(v);
-    else if (a == "--jobs" && value(v)) o.jobs = std::max(1, std::atoi(v.c_str()));
-    else return false;
+    if (a == "--doc")
+      o.doc = true;
+    else if (a == "--data" && value(v))
+      o.data = v;
+    else if (a == "--out" && value(v))
+      o.out = v;
+    else if (a == "--check" && value(v))
+      o.check = v;
+    else if (a == "--soundfont" && value(v))
+      o.soundfont = v;
+    else if (a == "--only" && value(v))
+      o.only.insert(v);
+    else if (a == "--jobs" && value(v))
+      o.jobs = std::max(1, std::atoi(v.c_str()));
+    else
+      return false;
   }
   return o.doc || !o.out.empty() || !o.check.empty();
 }
@@ -180,8 +188,10 @@ int main(int argc, char** argv) {
   }
   CheckResult result = checkLibrary(lib, o.check);
   for (const auto& line : result.lines)
-    if (line.rfind("FAIL", 0) == 0) std::cerr << line << "\n";
-    else std::cout << line << "\n";
+    if (line.rfind("FAIL", 0) == 0)
+      std::cerr << line << "\n";
+    else
+      std::cout << line << "\n";
   std::fprintf(stderr, "soundgen: checked %zu files, %d failed\n", lib.items.size(), result.failures);
   return result.failures > 0 ? 1 : 0;
 }

@@ -36,8 +36,10 @@ int readPitchClass(const std::string& s, size_t& pos) {
   int pc = pitchClass(s[pos]);
   if (pc < 0) return -1;
   ++pos;
-  if (pos < s.size() && s[pos] == '#') pc += 1, ++pos;
-  else if (pos < s.size() && s[pos] == 'b') pc -= 1, ++pos;
+  if (pos < s.size() && s[pos] == '#')
+    pc += 1, ++pos;
+  else if (pos < s.size() && s[pos] == 'b')
+    pc -= 1, ++pos;
   return (pc + 12) % 12;
 }
 
@@ -63,10 +65,10 @@ double readDuration(const std::string& s) {
 }
 
 struct Chord {
-  int root = 0;              // pitch class
-  int bass = 0;              // pitch class of the bass note (slash chords)
-  std::vector<int> tones;    // intervals above the root
-  double start = 0, end = 0; // beats within the section
+  int root = 0;               // pitch class
+  int bass = 0;               // pitch class of the bass note (slash chords)
+  std::vector<int> tones;     // intervals above the root
+  double start = 0, end = 0;  // beats within the section
 };
 
 Chord readChord(const std::string& sym) {
@@ -80,9 +82,9 @@ Chord readChord(const std::string& sym) {
     quality = quality.substr(0, slash);
   }
   static const std::map<std::string, std::vector<int>> qualities = {
-      {"", {0, 4, 7}},        {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},  {"maj7", {0, 4, 7, 11}},
-      {"m7", {0, 3, 7, 10}},  {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},   {"dim", {0, 3, 6}},
-      {"aug", {0, 4, 8}},     {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},  {"add9", {0, 4, 7, 14}},
+      {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}},    {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
+      {"aug", {0, 4, 8}},       {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}}, {"add9", {0, 4, 7, 14}},
       {"9", {0, 4, 7, 10, 14}}, {"7sus4", {0, 5, 7, 10}}};
   auto it = qualities.find(quality);
   if (it == qualities.end()) fail("unknown chord quality in '" + sym + "'");
@@ -114,8 +116,10 @@ std::vector<Chord> readChords(const std::string& text, int beatsPerBar, int& bar
     bar.clear();
   };
   for (const auto& w : splitWords(text)) {
-    if (w == "|") flush();
-    else bar.push_back(w);
+    if (w == "|")
+      flush();
+    else
+      bar.push_back(w);
   }
   flush();
   return out;
@@ -144,22 +148,27 @@ struct Instrument {
 
 const std::map<std::string, int>& drumKeys() {
   static const std::map<std::string, int> keys = {
-      {"kick", 36},     {"kick2", 35},    {"snare", 38},   {"rim", 37},       {"clap", 39},     {"hat", 42},
-      {"pedal", 44},    {"open", 46},     {"crash", 49},   {"ride", 51},      {"bell", 53},     {"tamb", 54},
-      {"splash", 55},   {"cowbell", 56},  {"bongoHi", 60}, {"bongoLo", 61},   {"congaMute", 62}, {"congaHi", 63},
-      {"congaLo", 64},  {"timbaleHi", 65}, {"timbaleLo", 66}, {"cabasa", 69}, {"maracas", 70},  {"claves", 75},
-      {"woodHi", 76},   {"woodLo", 77},   {"triangle", 81}, {"shaker", 82},   {"tomFloor", 41}, {"tomLo", 45},
-      {"tomMid", 47},   {"tomHi", 50},    {"chimes", 84}};
+      {"kick", 36},    {"kick2", 35},     {"snare", 38},     {"rim", 37},     {"clap", 39},      {"hat", 42},
+      {"pedal", 44},   {"open", 46},      {"crash", 49},     {"ride", 51},    {"bell", 53},      {"tamb", 54},
+      {"splash", 55},  {"cowbell", 56},   {"bongoHi", 60},   {"bongoLo", 61}, {"congaMute", 62}, {"congaHi", 63},
+      {"congaLo", 64}, {"timbaleHi", 65}, {"timbaleLo", 66}, {"cabasa", 69},  {"maracas", 70},   {"claves", 75},
+      {"woodHi", 76},  {"woodLo", 77},    {"triangle", 81},  {"shaker", 82},  {"tomFloor", 41},  {"tomLo", 45},
+      {"tomMid", 47},  {"tomHi", 50},     {"chimes", 84}};
   return keys;
 }
 
 int stepVelocity(char c, int base) {
   switch (c) {
-    case 'X': return std::min(127, base + 25);
-    case 'x': return base;
-    case 'o': return base * 6 / 10;
-    case 'g': return base * 4 / 10;
-    default: return 0;
+    case 'X':
+      return std::min(127, base + 25);
+    case 'x':
+      return base;
+    case 'o':
+      return base * 6 / 10;
+    case 'g':
+      return base * 4 / 10;
+    default:
+      return 0;
   }
 }
 
@@ -167,8 +176,10 @@ std::vector<std::string> splitBars(const std::string& steps) {
   std::vector<std::string> bars;
   std::string cur;
   for (char c : steps) {
-    if (c == '|') bars.push_back(cur), cur.clear();
-    else if (c != ' ') cur.push_back(c);
+    if (c == '|')
+      bars.push_back(cur), cur.clear();
+    else if (c != ' ')
+      cur.push_back(c);
   }
   bars.push_back(cur);
   return bars;
@@ -257,7 +268,8 @@ class Arranger {
         const std::string name = text.substr(1);
         if (!doc_.contains("patterns") || !doc_["patterns"].contains(name)) fail(part + ": unknown pattern " + name);
         const json& pat = doc_["patterns"][name];
-        if (pat.value("style", "") == "drums") playDrums(ins, pat, at, bars, part);
+        if (pat.value("style", "") == "drums")
+          playDrums(ins, pat, at, bars, part);
         else {
           if (chords.empty()) fail(part + ": a pattern needs the section's chords");
           playPattern(ins, pat, chords, at, bars, part);
@@ -329,16 +341,25 @@ class Arranger {
           int chordRoot = place(ch.root, ins.low);
           int key = -1;
           switch (c) {
-            case 'R': key = root; break;
-            case '3': key = chordRoot + ch.tones[1]; break;
-            case '5': key = chordRoot + 7; break;
-            case '8': key = root + 12; break;
+            case 'R':
+              key = root;
+              break;
+            case '3':
+              key = chordRoot + ch.tones[1];
+              break;
+            case '5':
+              key = chordRoot + 7;
+              break;
+            case '8':
+              key = root + 12;
+              break;
             case 'a': {
               const Chord& next = chordAt(chords, std::min(beat + len + 1e-6, chords.back().end - 1e-6));
               key = place(next.bass, ins.low) - 1;
               break;
             }
-            default: fail(part + ": bass step '" + std::string(1, c) + "' (use R 3 5 8 a - .)");
+            default:
+              fail(part + ": bass step '" + std::string(1, c) + "' (use R 3 5 8 a - .)");
           }
           emit(ins, at + beat, len, key, ins.velocity + accent);
         } else if (style == "chord" || style == "arp") {
@@ -402,15 +423,19 @@ Score arrangeScore(const json& doc) {
     if (score.name.empty()) fail("needs a name");
     score.title = doc.value("title", score.name);
     const std::string out = doc.value("output", "Music");
-    if (out == "Music") score.kind = SoundKind::Music;
-    else if (out == "Sounds") score.kind = SoundKind::Ambience;
-    else fail("output must be Music or Sounds");
+    if (out == "Music")
+      score.kind = SoundKind::Music;
+    else if (out == "Sounds")
+      score.kind = SoundKind::Ambience;
+    else
+      fail("output must be Music or Sounds");
     score.reverbRoom = doc.value("reverbRoom", 0.5);
     score.reverbLevel = doc.value("reverbLevel", 0.6);
     score.highPass = doc.value("highPass", 0.0f);
     score.lowPass = doc.value("lowPass", 0.0f);
     Arranger(doc, score).run();
-    std::sort(score.notes.begin(), score.notes.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.beat < b.beat; });
+    std::sort(score.notes.begin(), score.notes.end(),
+              [](const NoteEvent& a, const NoteEvent& b) { return a.beat < b.beat; });
   } catch (const std::exception& ex) {
     throw std::runtime_error("score " + score.name + ": " + ex.what());
   }
@@ -483,8 +508,10 @@ std::vector<float> MusicRenderer::render(const Score& score) {
   for (; e < edges.size(); ++e) {
     const Edge& ed = edges[e];
     writeTo(std::min(ed.frame, left.size()));
-    if (ed.on) fluid_synth_noteon(synth, ed.channel, ed.key, ed.velocity);
-    else fluid_synth_noteoff(synth, ed.channel, ed.key);
+    if (ed.on)
+      fluid_synth_noteon(synth, ed.channel, ed.key, ed.velocity);
+    else
+      fluid_synth_noteoff(synth, ed.channel, ed.key);
   }
   writeTo(left.size());
   for (const auto& c : score.channels) fluid_synth_all_notes_off(synth, c.channel);

@@ -14,8 +14,8 @@
 namespace soundgen {
 
 struct NoteEvent {
-  double beat;   // from the start of the score
-  double length; // in beats
+  double beat;    // from the start of the score
+  double length;  // in beats
   int channel;
   int key;
   int velocity;

@@ -25,8 +25,7 @@ uint16_t get16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
-bool writeWav(const std::filesystem::path& path, const std::vector<float>& interleaved, int channels,
-              int sampleRate) {
+bool writeWav(const std::filesystem::path& path, const std::vector<float>& interleaved, int channels, int sampleRate) {
   const uint32_t dataBytes = uint32_t(interleaved.size() * 2);
   std::string out;
   out.reserve(44 + dataBytes);

@@ -41,7 +41,7 @@ class TweenCore {
   TweenCore* parent = nullptr;         // the sequence that owns this tween, if any
   bool started = false, completed = false, killed = false;
   bool completing = false;  // inside kill(..., complete): a kill asked for meanwhile is part of it
-  double elapsed = 0;  // top-level tweens: time since creation, advanced by the manager
+  double elapsed = 0;       // top-level tweens: time since creation, advanced by the manager
 
   bool infinite() const { return loops < 0; }
   // Delay plus every loop; only meaningful when finite.
@@ -152,7 +152,10 @@ class PathCore final : public TweenCore {
  public:
   PathCore(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> waypoints, PathType type,
            bool constantSpeed)
-      : get_(std::move(get)), set_(std::move(set)), waypoints_(std::move(waypoints)), type_(type),
+      : get_(std::move(get)),
+        set_(std::move(set)),
+        waypoints_(std::move(waypoints)),
+        type_(type),
         constantSpeed_(constantSpeed) {}
 
  protected:

@@ -148,9 +148,8 @@ void Intro::ShowBubble() {
   if (bubble) {
     bubble->setActive(true);
     bubble->setLocalScale({0.01f, 0.01f, 0.01f});
-    Utils::ScaleTo(bubble, {BUBBLE_SCALE, BUBBLE_SCALE, BUBBLE_SCALE}, 0.8f * speed, Ease::OutElastic).onComplete([this] {
-      busy = false;
-    });
+    Utils::ScaleTo(bubble, {BUBBLE_SCALE, BUBBLE_SCALE, BUBBLE_SCALE}, 0.8f * speed, Ease::OutElastic)
+        .onComplete([this] { busy = false; });
   } else {
     busy = false;
   }

@@ -11,7 +11,9 @@ namespace mw {
 
 void LockerView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("mapPiece", &LockerView::mapPiece).required("shirt1", &LockerView::shirt1).required("shirt2", &LockerView::shirt2);
+  f.field("mapPiece", &LockerView::mapPiece)
+      .required("shirt1", &LockerView::shirt1)
+      .required("shirt2", &LockerView::shirt2);
 }
 
 void LockerView::Init() {

@@ -21,9 +21,7 @@ void SetLocalZ(BaseComponent* c, float z) {
   c->object().setLocalPosition(p);
 }
 
-bool IsEmptyGlass(const std::string& id) {
-  return id == SinkView::EMPTY_GLASS_ITEM || id == SinkView::GLASS_PILL_ITEM;
-}
+bool IsEmptyGlass(const std::string& id) { return id == SinkView::EMPTY_GLASS_ITEM || id == SinkView::GLASS_PILL_ITEM; }
 }  // namespace
 
 void SinkView::describe(eng::Fields& f) {

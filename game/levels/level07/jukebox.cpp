@@ -9,7 +9,10 @@
 namespace mw {
 
 void Jukebox::describe(eng::Fields& f) {
-  f.field("lights", &Jukebox::lights).field("speaker", &Jukebox::speaker).field("beat", &Jukebox::beat).field("throb", &Jukebox::throb);
+  f.field("lights", &Jukebox::lights)
+      .field("speaker", &Jukebox::speaker)
+      .field("beat", &Jukebox::beat)
+      .field("throb", &Jukebox::throb);
 }
 
 void Jukebox::SetBool(std::string_view name, bool value) {

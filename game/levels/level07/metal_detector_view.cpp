@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/hud/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/hud/canvas.h"
 #include "game/app/game.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"

@@ -5,8 +5,8 @@
 #include "game/levels/level07/jukebox_views.h"
 #include "game/levels/level07/level7.h"
 #include "game/levels/level07/metal_detector_view.h"
-#include "game/levels/level07/ship_door_view.h"
 #include "game/levels/level07/shell_game_view.h"
+#include "game/levels/level07/ship_door_view.h"
 
 namespace mw {
 

@@ -25,14 +25,17 @@ constexpr float kWooshVolume = 0.2f;
 
 void Cup::LiftUp(float delay) {
   eng::Vec3 p = object().localPosition();
-  liftUpId = Utils::MoveLocal(&object(), {p.x, downY + liftHeight, p.z}, MOVE_TIME, eng::Ease::OutQuad, delay)
-                 .onComplete([] { Sounds::Play("Woosh", kWooshVolume, true); });
+  liftUpId =
+      Utils::MoveLocal(&object(), {p.x, downY + liftHeight, p.z}, MOVE_TIME, eng::Ease::OutQuad, delay).onComplete([] {
+        Sounds::Play("Woosh", kWooshVolume, true);
+      });
 }
 
 void Cup::PutDown(float delay) {
   eng::Vec3 p = object().localPosition();
-  putDownId = Utils::MoveLocal(&object(), {p.x, downY, p.z}, MOVE_TIME, eng::Ease::OutQuad, delay)
-                  .onComplete([] { Sounds::Play("Woosh", kWooshVolume, true); });
+  putDownId = Utils::MoveLocal(&object(), {p.x, downY, p.z}, MOVE_TIME, eng::Ease::OutQuad, delay).onComplete([] {
+    Sounds::Play("Woosh", kWooshVolume, true);
+  });
 }
 
 void Cup::PutDownNow() {

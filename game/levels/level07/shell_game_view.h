@@ -27,9 +27,7 @@ class Cup : public eng::Component, public IPuzzlePart {
   eng::TweenHandle liftUpId;
   eng::TweenHandle putDownId;
 
-  static void describe(eng::Fields& f) {
-    f.field("isEnabled", &Cup::isEnabled).field("liftHeight", &Cup::liftHeight);
-  }
+  static void describe(eng::Fields& f) { f.field("isEnabled", &Cup::isEnabled).field("liftHeight", &Cup::liftHeight); }
   void Enable(bool flag) { isEnabled = flag; }
   void LiftUp(float delay = 0);
   void PutDown(float delay = 0);

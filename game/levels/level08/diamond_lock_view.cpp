@@ -49,8 +49,7 @@ void DiamondLockView::Init() {
 
 void DiamondLockView::Close() {
   Puzzle::Close();
-  EventManager::FireViewEvent(EventManager::ViewEventType::LEVEL8_UPDATE_DIAMOND_POSITIONS, this,
-                              Value(&diamonds));
+  EventManager::FireViewEvent(EventManager::ViewEventType::LEVEL8_UPDATE_DIAMOND_POSITIONS, this, Value(&diamonds));
 }
 
 void DiamondLockView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,

@@ -74,7 +74,9 @@ class DiamondLockView : public Puzzle {
   void Check();
   void Reset();
   // The slot a diamond at array index i starts in.
-  static int StartSlot(const Diamond& d, int index) { return d.type == Diamond::DiamondType::Right ? index : index + 1; }
+  static int StartSlot(const Diamond& d, int index) {
+    return d.type == Diamond::DiamondType::Right ? index : index + 1;
+  }
 
  private:
   void SocketFilled();

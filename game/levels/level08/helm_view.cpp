@@ -109,7 +109,9 @@ void HelmView::StartSailing() {
   Utils::Show(wheelGlow.get(), true);
 }
 
-bool HelmView::Matches(float arrow, float wheel) { return std::fabs(Wrap360(arrow) - Wrap360(wheel)) < ARROW_THRESHOLD; }
+bool HelmView::Matches(float arrow, float wheel) {
+  return std::fabs(Wrap360(arrow) - Wrap360(wheel)) < ARROW_THRESHOLD;
+}
 
 void HelmView::update() {
   Puzzle::update();

@@ -43,7 +43,8 @@ void Bug::Run() {
   eng::Object* self = &object();
   self->setLocalPosition(points.front());
   float z = self->localPosition().z;
-  world().tweens()
+  world()
+      .tweens()
       .to<float>(
           self, [] { return 0.0f; },
           [self, path, z](float t) {

@@ -32,7 +32,9 @@ void AnchorGeometry::Apply(eng::Object* anchorObject, eng::Object* ropeObject, f
 
 void DeckView::describe(eng::Fields& f) {
   View::describe(f);
-  f.field("openTops", &DeckView::openTops).field("closedTops", &DeckView::closedTops).field("boards", &DeckView::boards);
+  f.field("openTops", &DeckView::openTops)
+      .field("closedTops", &DeckView::closedTops)
+      .field("boards", &DeckView::boards);
 }
 
 void DeckView::Init() {
@@ -56,7 +58,9 @@ void DeckView::HandleViewEvent(EventManager::ViewEventType type, View* view, con
 
 void CaptainView::describe(eng::Fields& f) {
   View::describe(f);
-  f.required("captain", &CaptainView::captain).required("compass", &CaptainView::compass).field("board", &CaptainView::board);
+  f.required("captain", &CaptainView::captain)
+      .required("compass", &CaptainView::compass)
+      .field("board", &CaptainView::board);
 }
 
 void CaptainView::Init() {

@@ -137,10 +137,14 @@ ShipSquare* ShipsGameView::At(int column, int row) const {
 
 eng::Vec2 ShipsGameView::Offset(int rotation) {
   switch (rotation & 3) {
-    case 0: return {1, 0};
-    case 1: return {0, -1};
-    case 2: return {-1, 0};
-    default: return {0, 1};
+    case 0:
+      return {1, 0};
+    case 1:
+      return {0, -1};
+    case 2:
+      return {-1, 0};
+    default:
+      return {0, 1};
   }
 }
 

@@ -42,8 +42,7 @@ void BrokenCarView::HandlePuzzleEvent(EventManager::PuzzleEventType type, Puzzle
 void BrokenCarView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                           const Value& value) {
   View::ReceiveComponentEvent(component, evt, value);
-  if (component && component->componentId == CARD && evt == BaseComponent::ComponentEventType::Action)
-    SetGirlState(2);
+  if (component && component->componentId == CARD && evt == BaseComponent::ComponentEventType::Action) SetGirlState(2);
 }
 
 void BrokenCarView::TestCar() {

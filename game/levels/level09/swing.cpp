@@ -18,8 +18,7 @@ void Swing::start() { angle_ = object().localRotation(); }
 
 void Swing::update() {
   if (std::fabs(angle_ - targetAngle) < 1) targetAngle = -swingLoss * targetAngle;
-  angle_ = eng::smoothDamp(angle_, targetAngle, velocity_, smoothTime, eng::kNoSpeedLimit,
-                                world().deltaTime());
+  angle_ = eng::smoothDamp(angle_, targetAngle, velocity_, smoothTime, eng::kNoSpeedLimit, world().deltaTime());
   object().setLocalRotation(angle_);
 }
 

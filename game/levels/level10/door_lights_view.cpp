@@ -73,8 +73,7 @@ void DoorLightsView::ResetPins() {
 void DoorLightsView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                            const Value& value) {
   Puzzle::ReceiveComponentEvent(component, evt, value);
-  if (!component || component->componentId != RESET_BUTTON || evt != BaseComponent::ComponentEventType::Action)
-    return;
+  if (!component || component->componentId != RESET_BUTTON || evt != BaseComponent::ComponentEventType::Action) return;
   ResetPins();
   eng::Object* button = &component->object();
   eng::Weak<BaseComponent> ref(component);

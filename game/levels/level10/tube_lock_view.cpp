@@ -152,7 +152,8 @@ void TubeLockView::OnElementTap(ColorTile* tile) {
       auto si = static_cast<size_t>(s);
       if (rotatorSlotsOrientations[si] != tile->currentPos || !freeRotatorPositions[si]) continue;
       freeRotatorPositions[si] = false;
-      if (tile->currentPos >= 0 && tile->currentPos < PLACES) freeOuterPositions[static_cast<size_t>(tile->currentPos)] = true;
+      if (tile->currentPos >= 0 && tile->currentPos < PLACES)
+        freeOuterPositions[static_cast<size_t>(tile->currentPos)] = true;
       tile->rotatorPos = s;
       tile->MoveToRotator(SlotPosition(s));
       return;

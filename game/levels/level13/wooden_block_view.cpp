@@ -15,7 +15,9 @@ namespace mw {
 // --- a block ---
 
 void WoodenBlock::describe(eng::Fields& f) {
-  f.field("type", &WoodenBlock::type).field("smoothing", &WoodenBlock::smoothing).field("isEnabled", &WoodenBlock::isEnabled);
+  f.field("type", &WoodenBlock::type)
+      .field("smoothing", &WoodenBlock::smoothing)
+      .field("isEnabled", &WoodenBlock::isEnabled);
 }
 
 eng::Vec3 WoodenBlock::CurrentPosition() const {

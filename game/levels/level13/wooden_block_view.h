@@ -63,8 +63,10 @@ class WoodenBlockView : public Puzzle {
       {{{0, 0}, {0, 1}, {0, 1}, {0, 1}}},
       {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
   }};
-  static constexpr std::array<BlockTile, 8> START_TILES{{{1, 0}, {3, 0}, {2, 2}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}}};
-  static constexpr std::array<BlockTile, 8> SKIP_TILES{{{1, 2}, {3, 0}, {0, 0}, {2, 3}, {1, 3}, {2, 2}, {2, 0}, {3, 2}}};
+  static constexpr std::array<BlockTile, 8> START_TILES{
+      {{1, 0}, {3, 0}, {2, 2}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}}};
+  static constexpr std::array<BlockTile, 8> SKIP_TILES{
+      {{1, 2}, {3, 0}, {0, 0}, {2, 3}, {1, 3}, {2, 2}, {2, 0}, {3, 2}}};
 
   // 1 where a block covers the tile, indexed [x][y].
   std::array<std::array<int, SIZE>, SIZE> grid{};

@@ -41,7 +41,9 @@ void SetLocalY(eng::Object* o, float y) {
 
 void LitView::describe(eng::Fields& f) {
   View::describe(f);
-  f.required("whiteLight", &LitView::whiteLight).required("lights", &LitView::lights).field("charged", &LitView::charged);
+  f.required("whiteLight", &LitView::whiteLight)
+      .required("lights", &LitView::lights)
+      .field("charged", &LitView::charged);
 }
 
 void LitView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
@@ -56,14 +58,17 @@ void LitView::HandleViewEvent(EventManager::ViewEventType type, View* view, cons
 
 void LitView::ShowLights(int colour) {
   Utils::Show(Live(whiteLight, *this, "whiteLight"), colour == -1);
-  for (size_t i = 0; i < lights.size(); ++i) Utils::Show(Live(lights[i], *this, "lights"), static_cast<int>(i) == colour);
+  for (size_t i = 0; i < lights.size(); ++i)
+    Utils::Show(Live(lights[i], *this, "lights"), static_cast<int>(i) == colour);
 }
 
 // --- CaveView ---
 
 void CaveView::describe(eng::Fields& f) {
   LitView::describe(f);
-  f.required("switches", &CaveView::switches).required("handles", &CaveView::handles).required("rocks", &CaveView::rocks);
+  f.required("switches", &CaveView::switches)
+      .required("handles", &CaveView::handles)
+      .required("rocks", &CaveView::rocks);
 }
 
 void CaveView::HandleViewEvent(EventManager::ViewEventType type, View* view, const Value& data) {
@@ -208,7 +213,9 @@ void LightsView::Init() {
 
 void LightsView::Spark() {
   // The loose cables crackle while the player is looking at them and nothing is plugged in.
-  if (accumulatorIn || !level || level->currentView != this || !level->enabled() || !level->object().activeInHierarchy()) return;
+  if (accumulatorIn || !level || level->currentView != this || !level->enabled() ||
+      !level->object().activeInHierarchy())
+    return;
   Sounds::Play("Electricity1", SPARK_VOLUME);
 }
 

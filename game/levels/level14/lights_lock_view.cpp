@@ -98,8 +98,7 @@ void LightsLockView::ResetLights() {
 void LightsLockView::ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                                            const Value& value) {
   Puzzle::ReceiveComponentEvent(component, evt, value);
-  if (!component || component->componentId != RESET_BUTTON || evt != BaseComponent::ComponentEventType::Action)
-    return;
+  if (!component || component->componentId != RESET_BUTTON || evt != BaseComponent::ComponentEventType::Action) return;
   ResetLights();
   eng::Object* button = &component->object();
   eng::Vec3 s = button->localScale();

@@ -17,9 +17,7 @@ namespace mw {
 
 // ------------------------------------------------------------------------------------------------- tile
 
-void Tile::Init() {
-  renderer = object().getComponent<eng::Sprite>();
-}
+void Tile::Init() { renderer = object().getComponent<eng::Sprite>(); }
 
 void Tile::SetSpriteOrder(int order) { object().setSortingOrder(order); }
 
@@ -69,7 +67,9 @@ void Tile::update() {
 
 void BridgeSystemView::describe(eng::Fields& f) {
   Puzzle::describe(f);
-  f.required("tiles", &BridgeSystemView::tiles).field("board", &BridgeSystemView::board).field("title", &BridgeSystemView::title);
+  f.required("tiles", &BridgeSystemView::tiles)
+      .field("board", &BridgeSystemView::board)
+      .field("title", &BridgeSystemView::title);
 }
 
 eng::Vec3 BridgeSystemView::SlotPosition(TileSlot s) const {

@@ -29,7 +29,8 @@ void ShowDigits(eng::Object* holder, int value, int digits, const std::string& d
     if (auto* s = holder->getComponent<eng::Sprite>()) sprites.push_back(s);
   int n = static_cast<int>(sprites.size());
   for (int i = n - 1, v = value < 0 ? 0 : value; i >= 0; --i, v /= 10)
-    if (i >= n - digits || n == 1) sprites[static_cast<size_t>(i)]->picture = digitPictures + "/" + std::to_string(v % 10);
+    if (i >= n - digits || n == 1)
+      sprites[static_cast<size_t>(i)]->picture = digitPictures + "/" + std::to_string(v % 10);
 }
 
 int CoordinateOf(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -123,12 +124,21 @@ void GasBottlesView::ReceiveComponentEvent(BaseComponent* component, BaseCompone
   PressureArrow* b = Live(arrow2, *this, "arrow2");
   if (!a || !b) return;
   const std::string& id = component->componentId;
-  if (id == "addBottle1") a->SetValue(a->maxValue);
-  else if (id == "addBottle2") b->SetValue(b->maxValue);
-  else if (id == "substractBottle1") a->SetValue(0);
-  else if (id == "substractBottle2") b->SetValue(0);
-  else if (id == "sendBottle1") { Pour(*a, *b); Check(); }
-  else if (id == "sendBottle2") { Pour(*b, *a); Check(); }
+  if (id == "addBottle1")
+    a->SetValue(a->maxValue);
+  else if (id == "addBottle2")
+    b->SetValue(b->maxValue);
+  else if (id == "substractBottle1")
+    a->SetValue(0);
+  else if (id == "substractBottle2")
+    b->SetValue(0);
+  else if (id == "sendBottle1") {
+    Pour(*a, *b);
+    Check();
+  } else if (id == "sendBottle2") {
+    Pour(*b, *a);
+    Check();
+  }
 }
 
 void GasBottlesView::Check() {

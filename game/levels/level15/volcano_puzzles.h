@@ -13,7 +13,7 @@
 namespace eng {
 class Object;
 class Sprite;
-}
+}  // namespace eng
 
 namespace mw {
 

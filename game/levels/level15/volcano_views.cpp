@@ -32,7 +32,9 @@ bool VillainView::onMessage(std::string_view message) {
 
 void CrossbowView::describe(eng::Fields& f) {
   View::describe(f);
-  f.required("rocket", &CrossbowView::rocket).field("string1", &CrossbowView::string1).field("string2", &CrossbowView::string2);
+  f.required("rocket", &CrossbowView::rocket)
+      .field("string1", &CrossbowView::string1)
+      .field("string2", &CrossbowView::string2);
 }
 
 void CrossbowView::PoseStrings(float p) {
@@ -126,7 +128,8 @@ void AirBalloonView::HandleViewEvent(EventManager::ViewEventType type, View* vie
     for (auto& t : tablet)
       if (eng::Object* o = t.get()) o->setActive(true);
   } else if (type == VE::LEVEL15_UPDATE_TABLET) {
-    for (size_t i = 0; i < numbers.size() && i < v.size(); ++i) ShowDigits(numbers[i].get(), v[i].AsInt(), 1, digitPictures);
+    for (size_t i = 0; i < numbers.size() && i < v.size(); ++i)
+      ShowDigits(numbers[i].get(), v[i].AsInt(), 1, digitPictures);
   } else if (type == VE::LEVEL15_UPDATE_MAP && v.size() >= 4) {
     ShowMap(v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat(), v[3].AsFloat());
   }

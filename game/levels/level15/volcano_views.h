@@ -2,8 +2,8 @@
 // the scene; the crossbow's strings follow its pull, and the balloon mirrors the bottles, the map and the
 // tablet the player has set.
 #pragma once
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -118,8 +118,8 @@ void Outro::ShowBubble() {
 
 void Outro::GoBack() {
   auto& s = world().scheduler();
-  for (const char* call : {"ShakeDuvadu", "ZoomInBalloon", "SwitchScene", "AddWindSound", "ShowBalloon", "ShowNextStep",
-                           "ShowBubble"})
+  for (const char* call :
+       {"ShakeDuvadu", "ZoomInBalloon", "SwitchScene", "AddWindSound", "ShowBalloon", "ShowNextStep", "ShowBubble"})
     s.cancel(this, call);
   for (View* v : ReactingViews()) v->CancelReactions();
   Utils::Show(block, false);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/input/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/input/collider.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item.h"
 #include "game/progress/model.h"

@@ -46,11 +46,11 @@ class Tutorial : public eng::Component, public IComponentEventReceiver {
   static constexpr int STEP_COUNT = 19;
 
   // Per step: the box shows its tap area, and a tap hides it.
-  static constexpr std::array<bool, STEP_COUNT> tapClose{true,  false, false, true, true,  false, true,
-                                                         false, false, true,  true, true,  false, true,
+  static constexpr std::array<bool, STEP_COUNT> tapClose{true,  false, false, true,  true, false, true,
+                                                         false, false, true,  true,  true, false, true,
                                                          false, false, false, false, true};
-  static constexpr std::array<bool, STEP_COUNT> autoClose{false, false, false, false, true,  false, true,
-                                                          false, false, false, false, true,  false, true,
+  static constexpr std::array<bool, STEP_COUNT> autoClose{false, false, false, false, true, false, true,
+                                                          false, false, false, false, true, false, true,
                                                           false, false, false, false, true};
 
   // Set in the scene.

@@ -8,11 +8,11 @@ namespace mw {
 
 class AttractAttention : public eng::Component {
  public:
-  float startTime = 2;        // seconds before the first automatic burst
-  float repeatInterval = 6;   // seconds between automatic bursts
-  float scale = 1.2f;         // pulse size, relative to startScale
-  int repeat = 2;             // pulses per burst
-  int max = 5;                // automatic bursts before the timer stops
+  float startTime = 2;       // seconds before the first automatic burst
+  float repeatInterval = 6;  // seconds between automatic bursts
+  float scale = 1.2f;        // pulse size, relative to startScale
+  int repeat = 2;            // pulses per burst
+  int max = 5;               // automatic bursts before the timer stops
   eng::Vec3 startScale{1, 1, 1};
   bool autoStart = true;
 

@@ -11,7 +11,7 @@ class Blinkable : public eng::Component {
   std::string soundId;           // played at volume 0.4 each time the light comes on; empty: silent
   eng::Weak<eng::Object> light;  // the object switched on and off
   int blinkMax = 0;
-  float repeatRate = 0;          // seconds between toggles
+  float repeatRate = 0;  // seconds between toggles
 
   static void describe(eng::Fields& f);
 

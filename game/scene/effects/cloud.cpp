@@ -30,10 +30,7 @@ void Cloud::Drift() {
   float toX = right ? maxPosition.x : minPosition.x;
   o.setLocalPosition({from.x, rnd.range(minPosition.y, maxPosition.y), from.z});
   // A drift keeps one pace from end to end.
-  MoveLocalX(o, toX, speed)
-      .setEase(eng::Ease::Linear)
-      .setDelay(rnd.range(0.0f, 5.0f))
-      .onComplete([this] { Drift(); });
+  MoveLocalX(o, toX, speed).setEase(eng::Ease::Linear).setDelay(rnd.range(0.0f, 5.0f)).onComplete([this] { Drift(); });
 }
 
 }  // namespace mw

@@ -30,7 +30,7 @@ class Eye : public eng::Component {
 
  private:
   eng::Vec3 startPosition_{};  // the iris at rest
-  float stayTime_ = 0.07f;  // seconds the eye takes to open again
+  float stayTime_ = 0.07f;     // seconds the eye takes to open again
 };
 
 class Eyes : public eng::Component {

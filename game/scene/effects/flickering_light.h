@@ -10,7 +10,7 @@ class FlickeringLight : public eng::Component {
   int minFlickTime = 10;  // seconds between flicks: a whole number in [min, max)
   int maxFlickTime = 40;
   double lastTime = 0;
-  float speed = 0;        // seconds until the next flick (drawn at start and after each flick)
+  float speed = 0;  // seconds until the next flick (drawn at start and after each flick)
   eng::Vec3 normalSize{1, 1, 1};
 
   static void describe(eng::Fields& f);

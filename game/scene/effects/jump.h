@@ -9,8 +9,8 @@ namespace mw {
 
 class Jump : public eng::Component {
  public:
-  eng::Vec3 force{};     // the velocity a jump starts with, units per frame
-  eng::Vec3 gravity{};   // added to the velocity every frame
+  eng::Vec3 force{};    // the velocity a jump starts with, units per frame
+  eng::Vec3 gravity{};  // added to the velocity every frame
   eng::Vec3 velocity{};
   float friction = 0.97f;  // velocity factor per frame
   float ground = 0;        // local y it lands on; 0 at start means "where it stands"

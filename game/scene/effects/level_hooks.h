@@ -7,8 +7,7 @@
 namespace mw {
 
 // Shakes the whole current level: duration, scale punch, rotation and position strength, delay.
-using LevelExplodeFunction =
-    std::function<void(float time, float scale, float rotation, float position, float delay)>;
+using LevelExplodeFunction = std::function<void(float time, float scale, float rotation, float position, float delay)>;
 
 inline LevelExplodeFunction LevelExplodeHook;
 

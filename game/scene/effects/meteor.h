@@ -12,11 +12,11 @@ class Meteor : public eng::Component {
  public:
   eng::Vec3 startPosition{};  // local
   eng::Vec3 endPosition{};
-  float speed = 5;            // units a second at launch
-  float waitTime = 5;         // seconds between a landing and the next launch (and before the first
-                              // without startAtOnce)
+  float speed = 5;     // units a second at launch
+  float waitTime = 5;  // seconds between a landing and the next launch (and before the first
+                       // without startAtOnce)
   bool shake = true;
-  bool startAtOnce = true;    // scene field "start"
+  bool startAtOnce = true;  // scene field "start"
   float acceleration = 1.01f;
   float shakeScale = 1;
 

@@ -14,10 +14,10 @@ class PressureArrow : public eng::Component {
   float angleDistance = 0;  // endAngle - startAngle, taken at start
   float value = 0;
   float maxValue = 40;
-  float renderValue = 0;    // the value the needle shows now
-  float easing = 10;        // frames' worth of smoothing; 1 follows at once
+  float renderValue = 0;  // the value the needle shows now
+  float easing = 10;      // frames' worth of smoothing; 1 follows at once
   float percent = 0;
-  bool shake = false;       // trembles by a whole degree in [-2, 1] every frame
+  bool shake = false;  // trembles by a whole degree in [-2, 1] every frame
 
   static void describe(eng::Fields& f);
 

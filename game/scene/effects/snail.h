@@ -16,9 +16,9 @@ class Snail : public eng::Component {
   SpriteAnim* animator = nullptr;  // plays while the snail looks, rests while it crawls
   eng::Vec3 startPosition{};       // local ends of the ledge
   eng::Vec3 endPosition{};
-  eng::Vec3 hidePosition{};        // local
+  eng::Vec3 hidePosition{};  // local
   eng::Vec3 scale{0.25f, 0.25f, 1};
-  float speed = 0;                 // seconds per move
+  float speed = 0;  // seconds per move
   float hideTime = 0;
   bool hide = false;
   State state = State::walk;

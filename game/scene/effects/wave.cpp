@@ -30,7 +30,8 @@ void Wave::Init() {
 
 void Wave::update() {
   if (!run_.inited || !lr) return;
-  amplitude = eng::smoothDamp(amplitude, targetAmplitude, run_.amplitudeRate, 0.1f, eng::kNoSpeedLimit, world().deltaTime());
+  amplitude =
+      eng::smoothDamp(amplitude, targetAmplitude, run_.amplitudeRate, 0.1f, eng::kNoSpeedLimit, world().deltaTime());
   Apply();
 }
 

@@ -10,13 +10,13 @@ namespace mw {
 
 class Wave : public eng::Component {
  public:
-  int lengthOfLineRenderer = 20;     // number of points
-  eng::LineRenderer* lr = nullptr;   // unset: the line renderer on this object
+  int lengthOfLineRenderer = 20;    // number of points
+  eng::LineRenderer* lr = nullptr;  // unset: the line renderer on this object
   float amplitude = 1;
-  float speed = 1;                   // radians of phase per second
-  float frequency = 0.5f;            // horizontal spacing of the points
+  float speed = 1;         // radians of phase per second
+  float frequency = 0.5f;  // horizontal spacing of the points
   float targetAmplitude = 0;
-  eng::Vec3 targetPosition{};        // x: where the line begins; y: taken from the line at Init
+  eng::Vec3 targetPosition{};  // x: where the line begins; y: taken from the line at Init
 
   static void describe(eng::Fields& f);
 

@@ -349,8 +349,12 @@ TEST(TextCase, UpperCasesTheScriptsTheLabelsUse) {
   struct {
     const char* in;
     const char* out;
-  } cases[] = {{"Pieces found", "PIECES FOUND"}, {"été à Noël", "ÉTÉ À NOËL"}, {"łódź", "ŁÓDŹ"},
-               {"привет", "ПРИВЕТ"},            {"σοφία", "ΣΟΦΊΑ"},            {"宝の地図 7/15", "宝の地図 7/15"}};
+  } cases[] = {{"Pieces found", "PIECES FOUND"},
+               {"été à Noël", "ÉTÉ À NOËL"},
+               {"łódź", "ŁÓDŹ"},
+               {"привет", "ПРИВЕТ"},
+               {"σοφία", "ΣΟΦΊΑ"},
+               {"宝の地図 7/15", "宝の地図 7/15"}};
   for (auto& c : cases) EXPECT_EQ(mw::ToUpper(c.in), c.out) << c.in;
 }
 
