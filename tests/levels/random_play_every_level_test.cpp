@@ -1,4 +1,4 @@
-// Random play over the start screen (with the level list and the windows it opens) and every built level,
+// Random play over the start screen (with the level list and the windows it opens) and every story level,
 // at three screen shapes, drawing every frame: seeded taps, drags, turns and back presses, aimed at
 // random points and at what can be touched. A run fails on a crash or sanitizer report (the test build),
 // a frame that takes longer than a second (see frameLimit; frames that load a scene or draw pictures for
@@ -27,6 +27,7 @@
 #include "engine/scene/world.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/random_play.h"
+#include "game/progress/model.h"
 #include "game/scene/level.h"
 #include "game/scene/level_ui.h"
 #include "tests/game/game_root_fixture.h"
@@ -38,23 +39,6 @@ namespace fs = std::filesystem;
 int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atoi(v) : fallback;
-}
-
-// A level counts as built once its scene lists views; the others are placeholders that others fill in.
-std::vector<int> builtLevels() {
-  std::vector<int> levels;
-  for (int n = 1; n <= 15; ++n) {
-    std::ifstream in(fs::path(MIRTHWOOD_SOURCE_ASSETS) / "scenes" / ("Level" + std::to_string(n) + ".json"));
-    eng::Json doc = eng::Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("objects") || !doc["objects"].is_array()) continue;
-    bool views = false;
-    for (auto& o : doc["objects"])
-      if (o.is_object() && o.contains("components") && o["components"].is_array())
-        for (auto& c : o["components"])
-          views |= c.is_object() && c.contains("views") && c["views"].is_array() && !c["views"].empty();
-    if (views) levels.push_back(n);
-  }
-  return levels;
 }
 
 // The longest a frame may take: a second, as a player would feel it. The sanitizer build runs several
@@ -88,7 +72,7 @@ std::vector<PlayCase> allCases() {
   std::vector<PlayCase> cases;
   for (const Shape& s : kShapes) {
     cases.push_back({"StartScreen", -1, s});
-    for (int n : builtLevels()) cases.push_back({"Level" + std::to_string(n), n, s});
+    for (int n = 1; n <= mw::Model::NUMBER_OF_LEVELS; ++n) cases.push_back({"Level" + std::to_string(n), n, s});
   }
   return cases;
 }
@@ -199,7 +183,7 @@ TEST_P(RandomPlay, SeededActionsLeaveNoFaultAndAWayOn) {
             << " frames, slowest frame " << slowest << " s, slowest loading frame " << slowestLoad << " s\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLevel, RandomPlay, ::testing::ValuesIn(allCases()),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RandomPlay, ::testing::ValuesIn(allCases()),
                          [](const auto& info) { return info.param.where + info.param.shape.name; });
 
 }  // namespace
