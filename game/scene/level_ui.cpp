@@ -147,12 +147,13 @@ void LevelUI::HideInfo() {
   if (infoBox) infoBox->Hide();
 }
 
-void LevelUI::DisplayMessage(const std::string& text, float delay) {
+void LevelUI::DisplayMessage(const std::string& text, float delay, std::optional<eng::Vec2> speaker) {
   // An empty text is "no text": an empty bubble would only hide the scene.
   if (text.empty() || !textBox) return;
-  textBox->Show(text, delay);
+  // Placed first: the bubble turns its tail from where it stands towards the speaker.
   if (ScaleManager::screenType == ScaleManager::RatioType::Narrow)
     textBox->object().setLocalPosition(NARROW_MESSAGE_POSITION);
+  textBox->Show(text, delay, speaker);
 }
 
 void LevelUI::HideMessage() {

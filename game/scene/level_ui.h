@@ -71,7 +71,8 @@ class LevelUI : public eng::Component {
   void ShowInfo(const std::string& text, eng::Vec3 position, bool autoClose = true, bool tapClose = true,
                 bool isTutorial = false);
   void HideInfo();
-  void DisplayMessage(const std::string& text, float delay = 0);
+  // speaker: the HUD position of who speaks, so the bubble's tail points at them.
+  void DisplayMessage(const std::string& text, float delay = 0, std::optional<eng::Vec2> speaker = std::nullopt);
   void HideMessage();
   // The level is finished: the ribbon pops in over the frozen level, with its chime.
   void ShowCompleteBanner();

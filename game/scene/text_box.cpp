@@ -29,15 +29,26 @@ void TextBox::Init() {
     textfield->font = Main::instance ? Main::instance->fonts[2] : Language::OTHER_FONT1;
 }
 
-void TextBox::Show(const std::string& t, float delay) {
+void TextBox::Show(const std::string& t, float delay, std::optional<eng::Vec2> speaker) {
   if (shown && t == text) return;
-  int a = eng::random().range(0, 2);
-  int b = eng::random().range(0, 2);
   if (ScaleManager::screenType == ScaleManager::RatioType::Narrow) {
     if (auto* rect = background ? background->getComponent<eng::HudRect>() : nullptr) rect->sizeDelta = {650, 164};
     scale_ = 0.88f;
   }
-  if (background) background->setLocalScale({scale_ * scales_[a], scale_ * scales_[b], 1});
+  if (speaker) {
+    // The tail sits at the lower left of the picture: mirror it onto the speaker's side and, for a
+    // speaker above the bubble, onto its top.
+    eng::Vec2 at = Utils::HudPosition(object());
+    mirror_ = {speaker->x < at.x ? 1.f : -1.f, speaker->y < at.y ? 1.f : -1.f};
+  } else {
+    mirror_ = {eng::random().range(0, 2) == 0 ? -1.f : 1.f, 1.f};
+  }
+  if (background) background->setLocalScale({scale_ * mirror_.x, scale_ * mirror_.y, 1});
+  // Keep the words on the bubble's body, which the tail pushes off the picture's middle.
+  if (textfield) {
+    eng::Vec3 p = textfield->object().localPosition();
+    textfield->object().setLocalPosition({p.x, kTextLift * mirror_.y, p.z});
+  }
   text = t;
   if (textfield) textfield->text = t;
   Cancel();

@@ -1,11 +1,13 @@
-// The message bubble for short remarks of characters and objects. It pops up with an elastic bounce,
-// mirrored at random so repeated remarks do not look alike, behind a screen-wide catcher that keeps
-// taps off the scene while it is up.
+// The message bubble for short remarks of characters and objects. It pops up with an elastic bounce
+// behind a screen-wide catcher that keeps taps off the scene while it is up. The bubble picture is
+// mirrored so that its tail (drawn at the lower left) points towards whoever speaks; with no speaker
+// given it keeps the tail down and turns left or right at random so repeated remarks do not look alike.
 #pragma once
-#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 
@@ -31,12 +33,15 @@ class TextBox : public eng::Component {
   static void describe(eng::Fields& f);
 
   void Init();
-  void Show(const std::string& t, float delay = 0);
+  // speaker: where the one who speaks is, as a HUD position (Utils::WorldToCanvasPosition).
+  void Show(const std::string& t, float delay = 0, std::optional<eng::Vec2> speaker = std::nullopt);
   void Hide();
   // Cancels a message still waiting to appear.
   void Cancel();
 
   float scale() const { return scale_; }
+  // The mirror factors of the bubble picture: x -1 puts the tail on the right, y -1 puts it on top.
+  eng::Vec2 mirror() const { return mirror_; }
 
   // Scene wiring: "Hide" (the catcher sends it).
   bool onMessage(std::string_view message) override;
@@ -44,8 +49,11 @@ class TextBox : public eng::Component {
  private:
   void Appear();
 
+  // How far above the picture's middle its body is (the tail takes 20 of its 135 units at the bottom).
+  static constexpr float kTextLift = 9;
+
   float scale_ = 1;
-  std::array<int, 2> scales_{-1, 1};  // mirror factors picked at random
+  eng::Vec2 mirror_{1, 1};
   int closeListener_ = 0;
 };
 

@@ -27,6 +27,7 @@
 #include "game/scene/level.h"
 #include "game/scene/register_hud.h"
 #include "game/scene/text_box.h"
+#include "game/scene/utils.h"
 #include "tests/engine/audio_test_support.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST(TextBoxTest, SameMessageIsIgnoredAndADifferentOneReplacesAndPopsAgainAfterT
   EXPECT_FALSE(hud.message().shown) << "an empty text shows no bubble";
 }
 
-TEST(TextBoxTest, BubbleIsMirroredAtRandomOnBothAxes) {
+TEST(TextBoxTest, WithoutASpeakerTheTailStaysDownAndTurnsLeftOrRightAtRandom) {
   Hud hud(1280, 720);
   ASSERT_TRUE(hud.loaded);
   std::set<float> xs, ys;
@@ -289,12 +290,41 @@ TEST(TextBoxTest, BubbleIsMirroredAtRandomOnBothAxes) {
     hud.ui->DisplayMessage("Remark " + std::to_string(i));
     eng::Vec3 s = hud.scaleOf("MessageBox/Background");
     EXPECT_FLOAT_EQ(std::fabs(s.x), 1.0f);
-    EXPECT_FLOAT_EQ(std::fabs(s.y), 1.0f);
     xs.insert(s.x);
     ys.insert(s.y);
   }
   EXPECT_EQ(xs, (std::set<float>{-1, 1}));
-  EXPECT_EQ(ys, (std::set<float>{-1, 1}));
+  EXPECT_EQ(ys, (std::set<float>{1}));
+}
+
+// The tail is drawn at the bubble's lower left; wherever the speaker is, the mirrored picture must put it
+// on the speaker's side, and the words must stay on the body rather than on the tail's side.
+TEST(TextBoxTest, TailPointsTowardsTheSpeakerOnEveryScreenClass) {
+  struct Size {
+    int w, h;
+  };
+  struct Case {
+    float dx, dy, mirrorX, mirrorY;
+  };
+  const Case cases[] = {{-300, -200, 1, 1}, {300, -200, -1, 1}, {-300, 250, 1, -1}, {300, 250, -1, -1}};
+  for (Size size : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+    Hud hud(size.w, size.h);
+    ASSERT_TRUE(hud.loaded);
+    int n = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + " speaker at " + std::to_string(c.dx) +
+                   ", " + std::to_string(c.dy));
+      // Where the bubble stands once shown (the narrow layout moves it).
+      hud.ui->DisplayMessage("Where am I? " + std::to_string(n++));
+      eng::Vec2 at = mw::Utils::HudPosition(*hud.find("MessageBox"));
+      hud.ui->DisplayMessage("Over here! " + std::to_string(n++), 0, eng::Vec2{at.x + c.dx, at.y + c.dy});
+      eng::Vec3 s = hud.scaleOf("MessageBox/Background");
+      EXPECT_GT(s.x * c.mirrorX, 0);
+      EXPECT_GT(s.y * c.mirrorY, 0);
+      // Tail below: the body and its words are above the middle, and the other way round.
+      EXPECT_GT(hud.find("MessageBox/Text")->localPosition().y * c.mirrorY, 0);
+    }
+  }
 }
 
 TEST(LevelUITest, BackButtonIgnoresClicksForTheFirstTenthOfASecond) {

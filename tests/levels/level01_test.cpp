@@ -671,6 +671,29 @@ TEST(Level1, AShirtLetGoShortOfTheEndFiresNothing) {
   EXPECT_FLOAT_EQ(w.find("Level1/Cabin/Shirt1")->localPosition().x, -1.11f);
 }
 
+// Dragged as far as they go, the shirts end up piled on the bottom shelf, not over the locker's frame.
+TEST(Level1, TheShirtsStayInsideTheLockerWhenSlidOut) {
+  Level1World w(640, 360);
+  ASSERT_TRUE(w.loaded);
+  FreePlay(w);
+  w.get<mw::Slider>("Level1/Locker/Shirt1")->Enable(true);
+  Open(w, 2);
+  Open(w, 4);
+  w.slide("Level1/Locker/Shirt1", {-5.0f, 0.2f});
+  w.slide("Level1/Locker/Shirt2", {-5.0f, 0});
+  w.wait(1);
+  // The locker's inside, from the view's centre: x -3.5 to 3.7.
+  for (const char* shirt : {"Level1/Locker/Shirt1", "Level1/Locker/Shirt2"}) {
+    SCOPED_TRACE(shirt);
+    eng::Object* o = w.find(shirt);
+    eng::Rect r = o->getComponent<eng::Sprite>()->localBounds();
+    float x = o->localPosition().x;
+    EXPECT_LT(x, -1.5f) << "slid clear of the map piece";
+    EXPECT_GE(x + r.x, -3.5f - 1e-3f);
+    EXPECT_LE(x + r.x + r.w, 3.7f);
+  }
+}
+
 }  // namespace
 
 namespace {
