@@ -407,6 +407,13 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   w.wait(0.5f);
   EXPECT_EQ(events.count[VE::LEVEL1_SUBMARINE_RAISED], 0);
   EXPECT_NEAR(lever->progress, 0, 1e-4) << "the stuck lever springs back";
+  // The flood stands in every room it has reached, the ladder room behind the periscope's door too.
+  const char* floods[] = {"Level1/ControlRoom/Water", "Level1/Periscope/Water", "Level1/LadderRoom/Water"};
+  auto wet = [&w](const char* path) {
+    eng::Object* water = w.find(path);
+    return water && water->activeSelf() && water->getComponent<eng::Sprite>()->color.a > 0.01f;
+  };
+  for (const char* flood : floods) EXPECT_TRUE(wet(flood)) << flood;
   // Patch the leak: the water drains and the lever's travel opens up.
   Give(w, "Tape21");
   Open(w, 8);
@@ -420,8 +427,7 @@ TEST(Level1, TheLeverCannotRaiseTheSubmarineBeforeTheDrainAndRaisesItOnceAfter) 
   w.wait(4);  // the drain's cut scene
   EXPECT_FALSE(w.level()->inCutScene);
   EXPECT_TRUE(lever->hintEnabled);
-  EXPECT_FALSE(w.find("Level1/ControlRoom/Water")->activeSelf() &&
-               w.find("Level1/ControlRoom/Water")->getComponent<eng::Sprite>()->color.a > 0.01f);
+  for (const char* flood : floods) EXPECT_FALSE(wet(flood)) << flood;
   ASSERT_TRUE(w.tap("Level1/ControlRoom/ControlPanelInteractable"));
   w.wait(0.3f);
   ASSERT_EQ(w.view(), 9);
