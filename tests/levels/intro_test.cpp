@@ -96,7 +96,9 @@ TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
   ASSERT_TRUE(w.tapBlocker());
   EXPECT_FALSE(w.active("IntroHUD/Blocker")) << "no taps between the hero's lines and the girl's";
   EXPECT_EQ(w.alarmAlpha(), 0) << "the alarm lamps are dark before the crash";
+  EXPECT_FALSE(w.active("Intro/Hero/Alarmed")) << "he smiles until the crash";
   w.wait(2.1f);
+  EXPECT_TRUE(w.active("Intro/Hero/Alarmed")) << "no grin through the crash";
   EXPECT_TRUE(w.intro()->playingAlarmSound) << "the crash 2 s after the second tap starts the alarms";
   EXPECT_TRUE(w.h().world().find("Intro/AlarmLamp1")->getComponent<mw::GlowEffect>()->playing());
   w.wait(0.5f);
@@ -107,10 +109,12 @@ TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {
   w.wait(3);
   ASSERT_TRUE(w.active("IntroHUD/Bubble2"));
   EXPECT_EQ(w.text("IntroHUD/Bubble2/Text2"), mw::Language::GetText("intro3"));
+  EXPECT_TRUE(w.active("Intro/Hero/Alarmed")) << "still shaken while she speaks";
   ASSERT_TRUE(w.tapBlocker());
   w.wait(1.4f);
   ASSERT_TRUE(w.active("IntroHUD/Bubble1"));
   EXPECT_EQ(w.text("IntroHUD/Bubble1/Text1"), mw::Language::GetText("intro4"));
+  EXPECT_FALSE(w.active("Intro/Hero/Alarmed")) << "calm again for his last line";
   ASSERT_TRUE(w.tapBlocker());
   EXPECT_FALSE(w.h().logged("IntroComplete"));
   w.wait(1.5f);

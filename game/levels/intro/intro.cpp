@@ -107,6 +107,7 @@ void Intro::InitLevel() {
 }
 
 void Intro::ShowIntro() {
+  crashed_ = false;
   startStep = -1;
   finalStep = 3;
   world().scheduler().invoke(this, kShowHero, 1.8f, [this] { ShowHero(); });
@@ -154,6 +155,7 @@ void Intro::ShowBubble() {
     busy = false;
   }
   if (text) text->text = Language::GetText("intro" + std::to_string(step + 1));
+  if (hero && crashed_) Cue(HERO_STEADIES);
   lineOnScreen_ = true;
   SetBlocker(true);
 }
@@ -174,6 +176,7 @@ void Intro::Tapped() {
 
 void Intro::CrashSubmarine() {
   if (skipped) return;
+  crashed_ = true;
   Cue(CRASH);
   StartAlarms();
   world().scheduler().invoke(this, kShowGirl, 4.5f, [this] { ShowGirl(); });

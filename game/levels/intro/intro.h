@@ -31,6 +31,8 @@ class Intro : public Level {
   static constexpr std::string_view CRASH = "Crash";
   static constexpr std::string_view GIRL_ENTERS = "GirlEnters";
   static constexpr std::string_view BOTH_LEAVE = "BothLeave";
+  // The hero's first line after the crash: he has got over the shock.
+  static constexpr std::string_view HERO_STEADIES = "HeroSteadies";
   static constexpr float HERO_SHOW_TIME = 0.6f;
   static constexpr float BOTH_LEAVE_TIME = 0.9f;
 
@@ -63,7 +65,7 @@ class Intro : public Level {
 
   static void describe(eng::Fields& f);
   std::span<const std::string_view> Cues() const override {
-    static constexpr std::string_view kCues[] = {HERO_ARRIVES, CRASH, GIRL_ENTERS, BOTH_LEAVE};
+    static constexpr std::string_view kCues[] = {HERO_ARRIVES, CRASH, GIRL_ENTERS, HERO_STEADIES, BOTH_LEAVE};
     return kCues;
   }
   void InitLevel() override;
@@ -93,6 +95,7 @@ class Intro : public Level {
   void ShowHud(bool shown);
 
   bool completed_ = false;
+  bool crashed_ = false;
   // A dialogue line has been shown and not yet tapped away.
   bool lineOnScreen_ = false;
   // The HUD's root, held weakly: on a scene unload it may be gone before the intro's disable hook runs.
