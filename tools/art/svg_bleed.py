@@ -9,11 +9,24 @@ Backgrounds are drawn 1400 x 900 and grown to 1700 x 1100 (docs/art-guide.md, "B
 safe area"); layers that span the view's width only (water, a scrolling sea) take --by 0. Look at the
 result on the widest and the narrowest screen: a door or window cut by the old edge comes back mirrored,
 and wants painting over by hand.
+
+Each band's mirror axis lies OVERLAP pu inside the art, and the band reaches that far over it: the art's own
+soft edge is then covered, and the band's edge falls where it shows the same art as the picture it lies on.
+(Mirrored exactly about the edge, the two soft edges met and let what lies behind show through as a seam.)
+
+    tools/art/svg_bleed.py --reseam PICTURE.svg   # moves the bands of a picture grown before that
+
+For a see-through layer (water over a wall) the strip where a band lies over the art shows twice as dense:
+grow those with --overlap 0.
 """
 import argparse
 import re
 import sys
 from pathlib import Path
+
+# How far the bands reach over the art, in pu: more than a pixel on the densest screen, little enough that
+# the art the mirror leaves out at the band's outer edge is not missed.
+OVERLAP = 2
 
 
 def number(text):
@@ -21,7 +34,53 @@ def number(text):
     return int(value) if value.is_integer() else value
 
 
-def grow(svg: str, name: str, bx: float, by: float) -> str:
+def overlapping(clip, matrix, o=OVERLAP):
+    """Moves a band's mirror axes o pu into the art and widens its clip rectangle to the new axes."""
+    x, y, cw, ch = clip
+    a, b, c, d, e, f = matrix
+    if a == -1:
+        if x + cw <= e / 2:  # left of its axis
+            e, cw = e + 2 * o, cw + o
+        else:
+            e, x, cw = e - 2 * o, x - o, cw + o
+    if d == -1:
+        if y + ch <= f / 2:  # above its axis
+            f, ch = f + 2 * o, ch + o
+        else:
+            f, y, ch = f - 2 * o, y - o, ch + o
+    return (x, y, cw, ch), (a, b, c, d, e, f)
+
+
+def band_svg(cid, name, clip, matrix):
+    """A band's clip path (marked, so that --reseam leaves it alone) and its mirrored copy of the art."""
+    x, y, cw, ch = clip
+    clip_path = (f'<clipPath id="{cid}" class="overlap"><rect x="{number(x)}" y="{number(y)}" '
+                 f'width="{number(cw)}" height="{number(ch)}"/></clipPath>')
+    m = " ".join(str(number(v)) for v in matrix)
+    return clip_path, f'<g clip-path="url(#{cid})"><use xlink:href="#{name}Art" transform="matrix({m})"/></g>'
+
+
+def reseam(svg: str, overlap: float = OVERLAP) -> str:
+    """Moves the bands of a picture grown with its mirrors exactly about the edges (clip paths with no class)."""
+    clip_re = re.compile(r'<clipPath id="(([A-Za-z0-9]*)Bleed[0-9]+)"><rect x="([-0-9.]+)" y="([-0-9.]+)" '
+                         r'width="([0-9.]+)" height="([0-9.]+)"/></clipPath>')
+    clips = clip_re.findall(svg)
+    if not clips:
+        raise ValueError("has no bleed, or its bands already overlap the art")
+    for cid, name, *rect in clips:
+        use_re = re.compile(rf'<g clip-path="url\(#{cid}\)"><use xlink:href="#{name}Art" '
+                            r'transform="matrix\(([-0-9. ]+)\)"/></g>')
+        use = use_re.search(svg)
+        if not use:
+            raise ValueError(f"band {cid} has no mirrored copy")
+        clip, matrix = overlapping(tuple(float(v) for v in rect), tuple(float(v) for v in use.group(1).split()), overlap)
+        new_clip, new_use = band_svg(cid, name, clip, matrix)
+        svg = svg[:use.start()] + new_use + svg[use.end():]
+        svg = clip_re.sub(lambda m: new_clip if m.group(1) == cid else m.group(0), svg)
+    return svg
+
+
+def grow(svg: str, name: str, bx: float, by: float, overlap: float = OVERLAP) -> str:
     root = re.search(r"<svg\b[^>]*>", svg)
     if not root:
         raise ValueError("no <svg> element")
@@ -54,11 +113,9 @@ def grow(svg: str, name: str, bx: float, by: float) -> str:
                   ((-bx, h, bx, by), (-1, 0, 0, -1, 0, 2 * h)), ((w, h, bx, by), (-1, 0, 0, -1, 2 * w, 2 * h))]
     clips, copies = [], []
     for i, ((x, y, cw, ch), m) in enumerate(bands):
-        cid = f"{name}Bleed{i}"
-        clips.append(f'<clipPath id="{cid}"><rect x="{number(x)}" y="{number(y)}" width="{number(cw)}" '
-                     f'height="{number(ch)}"/></clipPath>')
-        matrix = " ".join(str(number(v)) for v in m)
-        copies.append(f'<g clip-path="url(#{cid})"><use xlink:href="#{name}Art" transform="matrix({matrix})"/></g>')
+        clip_path, copy = band_svg(f"{name}Bleed{i}", name, *overlapping((x, y, cw, ch), m, overlap))
+        clips.append(clip_path)
+        copies.append(copy)
     return (svg[:root.start()] + new_head + "\n<defs>\n" + "\n".join(clips) + f'\n<g id="{name}Art">' + body +
             "</g>\n</defs>\n" + f'<g transform="translate({number(bx)} {number(by)})">\n' +
             f'<use xlink:href="#{name}Art"/>\n' + "\n".join(copies) + "\n</g>\n</svg>\n")
@@ -70,12 +127,21 @@ def main():
     p.add_argument("--bx", type=float, default=150)
     p.add_argument("--by", type=float, default=100)
     p.add_argument("--name", help="id prefix (default: parent folder + file name, camel case)")
+    p.add_argument("--overlap", type=float, default=OVERLAP, help="pu the bands reach over the art (0 for see-through layers)")
+    p.add_argument("--reseam", action="store_true", help="only move the bands of pictures grown before")
     a = p.parse_args()
     for path in a.pictures:
+        if a.reseam:
+            try:
+                path.write_text(reseam(path.read_text(), a.overlap))
+            except ValueError as e:
+                print(f"{path}: {e}", file=sys.stderr)
+                return 1
+            continue
         name = a.name or (path.parent.name[:1].lower() + path.parent.name[1:] + path.stem)
         name = re.sub(r"[^A-Za-z0-9]", "", name)
         try:
-            path.write_text(grow(path.read_text(), name, a.bx, a.by))
+            path.write_text(grow(path.read_text(), name, a.bx, a.by, a.overlap))
         except ValueError as e:
             print(f"{path}: {e}", file=sys.stderr)
             return 1
