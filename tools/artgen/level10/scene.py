@@ -1,121 +1,17 @@
 # Writes Level 10's scene document (assets/scenes/Level10.json) from the same layout the pictures are drawn
 # to (layout10.py): every view, its pictures, touch areas and components, and the story's declared
 # reactions. Edit here and run generate.sh; the checked-in JSON is this script's output.
-import json
-import math
 import os
+import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from scenekit import *
 import layout10 as L
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'scenes', 'Level10.json'))
-VIEW_AT = [2.15, 0]
 LEVEL = 'Level10'
+use_scene(LEVEL, templates=True, views_active=False)
 
 MANSION, PIPES, SHAFT, LIGHTS, TUBE, HINT, GRILL, LEOPARD, RAPPER, BENCH = range(10)
-
-
-def r2(v):
-    return round(v, 3)
-
-
-def obj(name, pos=None, order=None, comps=(), children=(), active=None, scale=None, rotation=None, template=None):
-    o = {'name': name}
-    if template:
-        o['template'] = template
-    if active is not None:
-        o['active'] = active
-    if pos is not None:
-        o['position'] = [r2(v) for v in pos]
-    if rotation is not None:
-        o['rotation'] = rotation
-    if scale is not None:
-        o['scale'] = scale
-    if order is not None:
-        o['order'] = order
-    if comps:
-        o['components'] = list(comps)
-    if children:
-        o['children'] = list(children)
-    return o
-
-
-def sprite(pic, alpha=None):
-    s = {'class': 'Sprite', 'picture': f'{LEVEL}/{pic}'}
-    if alpha is not None:
-        s['color'] = [1, 1, 1, alpha]
-    return s
-
-
-def box(w, h):
-    return {'class': 'BoxCollider', 'size': [w, h]}
-
-
-def circle(r):
-    return {'class': 'CircleCollider', 'radius': r}
-
-
-def listen(view):
-    return [f'{LEVEL}/{view}']
-
-
-def pic(name, picture, pos, order, active=None, alpha=None, scale=None, rotation=None):
-    return obj(name, pos, order, [sprite(picture, alpha)], active=active, scale=scale, rotation=rotation)
-
-
-def door(name, to, pos, size, enabled=True, cid=None):
-    t = {'class': 'Touchable', 'viewId': to}
-    if not enabled:
-        t['isEnabled'] = False
-    if cid:
-        t['componentId'] = cid
-    return obj(name, pos, 30, [box(*size), t], template='Door')
-
-
-def pickable(name, item, pos, order, size=(1.0, 1.0), scale=None, enabled=True, alpha=None, cid=None, picture=None):
-    t = {'class': 'Touchable', 'itemId': item}
-    if not enabled:
-        t['isEnabled'] = False
-    if cid:
-        t['componentId'] = cid
-    return obj(name, pos, order, [sprite(picture or item, alpha), box(*size), t], scale=scale, template='Pickable')
-
-
-def use_target(name, item, cid, view, pos, size, order, **kw):
-    t = {'class': 'Touchable', 'touchableType': 'UseTarget', 'itemId': item, 'componentId': cid,
-         'listeners': listen(view)}
-    t.update(kw)
-    return obj(name, pos, order, [box(*size), {'class': 'DefaultAnimation'}, t])
-
-
-def view(cls, vid, children, reactions=(), active=False, **fields):
-    c = {'class': cls, 'id': vid}
-    c.update(fields)
-    if reactions:
-        c['reactions'] = list(reactions)
-    o = obj(cls, VIEW_AT, comps=[c], children=[pic('Background', f'{cls}/Background', (0, 0), 0)] + list(children))
-    if not active:
-        o['active'] = False
-    return o
-
-
-def on(trigger, steps, together=False, once=False, comment=None):
-    r = {}
-    if comment:
-        r['comment'] = comment
-    r['on'] = trigger
-    if together:
-        r['together'] = True
-    if once:
-        r['once'] = True
-    r['do'] = steps
-    return r
-
-
-def comp(cid, event='Action', **kw):
-    t = {'component': cid, 'event': event}
-    t.update(kw)
-    return t
 
 
 # ------------------------------------------------------------------ MansionView
@@ -149,17 +45,17 @@ def mansion():
         pic('CookedSteak', 'MansionView/CookedSteak', (gx, gy + 0.33), 5, active=False),
         pic('Latch', 'MansionView/Latch', (hx + 0.3, hy), 5),
         pic('OpenedShaft', 'MansionView/OpenedShaft', (hx, hy + 0.1), 6, active=False),
-        door('LeopardDoor', LEOPARD, (lx - 0.1, -0.3), (2.4, 2.8)),
-        door('LivingDoor', RAPPER, M['livingDoor'], (1.7, 2.3)),
-        door('BenchDoor', BENCH, (bnx, bny + 0.2), (2.3, 1.3)),
-        door('GrillDoor', GRILL, (3.35, -0.1), (2.6, 2.0)),
-        door('PoolShaftDoor', SHAFT, (hx, hy), (1.6, 0.9), cid='poolShaftInteractable'),
-        door('PipesDoor', PIPES, (hx, hy), (1.6, 0.9), enabled=False, cid='pipesInteractable'),
-        door('LightsHintDoor', HINT, ((x0 + x1) / 2, (yt + yb) / 2 - 0.1), (4.6, 1.1), enabled=False,
-             cid='lightsHintInteractable'),
+        door('LeopardDoor', (lx - 0.1, -0.3), (2.4, 2.8), LEOPARD),
+        door('LivingDoor', M['livingDoor'], (1.7, 2.3), RAPPER),
+        door('BenchDoor', (bnx, bny + 0.2), (2.3, 1.3), BENCH),
+        door('GrillDoor', (3.35, -0.1), (2.6, 2.0), GRILL),
+        door('PoolShaftDoor', (hx, hy), (1.6, 0.9), SHAFT, componentId='poolShaftInteractable'),
+        door('PipesDoor', (hx, hy), (1.6, 0.9), PIPES, isEnabled=False, componentId='pipesInteractable'),
+        door('LightsHintDoor', ((x0 + x1) / 2, (yt + yb) / 2 - 0.1), (4.6, 1.1), HINT, isEnabled=False,
+             componentId='lightsHintInteractable'),
     ]
     rs = [
-        on('LEVEL10_PILLOW_MOVED', [{'moveLocal': 'Pillow', 'to': [r2(bnx + 0.6), r2(bny + 0.5)], 'duration': 0.3}]),
+        on('LEVEL10_PILLOW_MOVED', [{'moveLocal': 'Pillow', 'to': [r3(bnx + 0.6), r3(bny + 0.5)], 'duration': 0.3}]),
         on('LEVEL10_SAFE_UNLOCKED', [{'hide': ['Chain', 'SafeLock']}]),
         on('LEVEL10_SAFE_OPENED', [{'show': ['OpenedSafe', 'Meat']}],
            comment='The meat goes with the grill view\'s (same name) when it is taken.'),
@@ -183,7 +79,7 @@ def mansion():
         on({'puzzle': LIGHTS}, [{'disableView': PIPES}, {'disableView': SHAFT}, {'openView': LEOPARD, 'delay': 1},
                                 {'show': 'ExitOpened'}], together=True),
     ]
-    return view('MansionView', MANSION, ch, rs, active=True)
+    return view('MansionView', MANSION, ch, active=True, reactions=rs)
 
 
 # ------------------------------------------------------------------ PipesView
@@ -207,7 +103,7 @@ def pipes():
                               [circle(0.5), {'class': 'Pipe'}],
                               [obj('Shape', (0, 0), 5, [sprite(f'PipesView/Pipe{kind.capitalize()}')], rotation=60 * turn)])
     ch = [pieces[i] for i in range(25)]
-    return view('PipesView', PIPES, ch, [], parentId=SHAFT, isEnabled=False, canSkip=True,
+    return view('PipesView', PIPES, ch, parentId=SHAFT, isEnabled=False, canSkip=True,
                 pipes=[f'./Pipe{i}' for i in range(25)], objects=[f'./Pipe{i}' for i in range(25)])
 
 
@@ -225,7 +121,7 @@ def shaft():
                                            'currentAngle': 0, 'minAngle': -40, 'maxAngle': 0, 'clamp': True,
                                            'snap': True, 'snapAngles': [0, -30], 'soundId': 'metalSqueak2',
                                            'volume': 0.5, 'listeners': listen('PoolShaftView')}]),
-        door('PipesDoor', PIPES, (cx, cy + 0.3), (4.6, 3.8), enabled=False, cid='pipesInteractable'),
+        door('PipesDoor', (cx, cy + 0.3), (4.6, 3.8), PIPES, isEnabled=False, componentId='pipesInteractable'),
     ]
     rs = [
         on('LEVEL10_SHAFT_UNLOCKED', [{'enable': 'ClosedDoor'}]),
@@ -234,7 +130,7 @@ def shaft():
                           {'fire': 'LEVEL10_SHAFT_OPENED'}], together=True,
            comment='The shaft door swings up on the pipes below.'),
     ]
-    return view('PoolShaftView', SHAFT, ch, rs, parentId=MANSION)
+    return view('PoolShaftView', SHAFT, ch, parentId=MANSION, reactions=rs)
 
 
 # ------------------------------------------------------------------ DoorLightsView
@@ -251,7 +147,7 @@ def lights():
                    {'class': 'Touchable', 'touchableType': 'Normal', 'componentId': 'resetButton',
                     'destroyAfterAction': False, 'hasHint': False, 'soundId': 'ButtonClean',
                     'listeners': listen('DoorLightsView')}]))
-    return view('DoorLightsView', LIGHTS, ch, [], parentId=LEOPARD, isEnabled=False, canSkip=False,
+    return view('DoorLightsView', LIGHTS, ch, parentId=LEOPARD, isEnabled=False, canSkip=False,
                 pins=[f'./Pin{i}' for i in range(len(L.HEX_PINS))],
                 objects=[f'./Pin{i}' for i in range(len(L.HEX_PINS))], resetButton='./ResetButton')
 
@@ -273,7 +169,7 @@ def tube():
     for j in range(6):
         ch.append(obj(f'Pin{j}', L.tube_place(j), 8,
                       [sprite(f'TubeLockView/Pin{j}'), box(0.75, 0.75), {'class': 'ColorTile', 'correctPos': L.CORRECT[j]}]))
-    return view('TubeLockView', TUBE, ch, [], parentId=GRILL, canSkip=False,
+    return view('TubeLockView', TUBE, ch, parentId=GRILL, canSkip=False,
                 rotatorInstallTap='./DiskTarget', rotatorContainer='./Turntable', emptyDisk='./EmptyDisk',
                 middleRotComponent='./Turntable', rotatorSlots=['./Turntable/Slot0', './Turntable/Slot1'],
                 elements=[f'./Pin{j}' for j in range(6)], objects=[f'./Pin{j}' for j in range(6)])
@@ -281,7 +177,7 @@ def tube():
 
 # ------------------------------------------------------------------ LightsHintView
 def hint():
-    return view('LightsHintView', HINT, [], [], parentId=MANSION, isEnabled=False)
+    return view('LightsHintView', HINT, [], parentId=MANSION, isEnabled=False)
 
 
 # ------------------------------------------------------------------ GrillView
@@ -296,7 +192,8 @@ def grill():
         pic('Fire', 'GrillView/Fire', (gx, gy + 0.95), 4, active=False),
         pic('RawSteak', 'GrillView/RawSteak', (gx, gy + 0.45), 5, active=False, scale=1.2),
         pic('Smoke', 'GrillView/Smoke', (gx + 0.1, gy + 2.2), 7, active=False),
-        pickable('CookedSteak', 'Steak210', (gx, gy + 0.45), 6, (1.4, 1.2), scale=1.3, enabled=False, alpha=0, cid='steakCooked'),
+        pickable('CookedSteak', 'Steak210', (gx, gy + 0.45), 6, (1.4, 1.2), scale=1.3, alpha=0, isEnabled=False,
+                 componentId='steakCooked'),
         use_target('CoalTarget', 'Coal10', 'coalTarget', V, (gx, gy - 0.2), (3.0, 1.8), 20,
                    targetObject='../CoalUsed', targetScript='../LighterTarget', soundId='genericDrop'),
         use_target('LighterTarget', 'Lighter10', 'lighterTarget', V, (gx, gy - 0.2), (3.0, 1.8), 21, isEnabled=False,
@@ -311,14 +208,14 @@ def grill():
                                                    'componentId': 'openSafe', 'isEnabled': False,
                                                    'soundId': 'softMetalOpen', 'listeners': listen(V)}]),
         use_target('KeyTarget', 'Key10', 'keyTarget', V, (sx, sy + 0.1), (1.3, 1.3), 20, soundId='insertKey'),
-        pickable('Meat', 'Steak110', (sx, sy - 0.3), 12, (1.2, 1.0), enabled=False, alpha=0, cid='meat'),
+        pickable('Meat', 'Steak110', (sx, sy - 0.3), 12, (1.2, 1.0), alpha=0, isEnabled=False, componentId='meat'),
         # the cabinet
         pic('DoorOpened', 'GrillView/DoorOpened', (cx - 0.15, cy - 0.02), 3, alpha=0),
         pic('Bag', 'GrillView/Bag', (cx - 0.7, cy + 0.32), 4, alpha=0),
         pic('Bottle', 'GrillView/Bottle', (cx + 0.75, cy + 0.42), 4, alpha=0),
-        pickable('Coal', 'Coal10', (cx + 0.05, cy - 0.6), 5, (1.1, 1.0), scale=0.8, enabled=False, alpha=0),
+        pickable('Coal', 'Coal10', (cx + 0.05, cy - 0.6), 5, (1.1, 1.0), scale=0.8, alpha=0, isEnabled=False),
         pic('Disk', 'GrillView/Disk', (lx, ly), 4, active=False),
-        door('TubeLockDoor', TUBE, (lx, ly), (2.2, 2.0), cid='tubeLockInteractable'),
+        door('TubeLockDoor', (lx, ly), (2.2, 2.0), TUBE, componentId='tubeLockInteractable'),
     ]
     rs = [
         on(comp('keyTarget'), [{'fire': 'LEVEL10_SAFE_UNLOCKED'}]),
@@ -338,7 +235,7 @@ def grill():
             {'together': [{'enable': 'CookedSteak'}, {'fade': 'CookedSteak', 'alpha': 1, 'duration': 0.3},
                           {'sound': 'fireCrackle'}, {'fade': 'RawSteak', 'alpha': 0, 'duration': 0.3},
                           {'show': 'Smoke'},
-                          {'moveLocal': 'Smoke', 'y': r2(gy + 2.4), 'duration': 1.2, 'loops': -1, 'loopType': 'Yoyo',
+                          {'moveLocal': 'Smoke', 'y': r3(gy + 2.4), 'duration': 1.2, 'loops': -1, 'loopType': 'Yoyo',
                            'ease': 'InOutQuad'}]}],
            comment='A second on the fire and the steak is done, smoking.'),
         on(comp('steakCooked'), [{'hide': 'Smoke'}]),
@@ -350,7 +247,7 @@ def grill():
             {'enable': 'Coal', 'delay': 1.5}], together=True,
            comment='The lock gives: the cabinet swings open on a sack of charcoal.'),
     ]
-    return view('GrillView', GRILL, ch, rs, parentId=MANSION)
+    return view('GrillView', GRILL, ch, parentId=MANSION, reactions=rs)
 
 
 # ------------------------------------------------------------------ LeopardView
@@ -371,7 +268,8 @@ def leopard():
                                                         'componentId': 'Exit', 'isEnabled': False,
                                                         'destroyAfterAction': False, 'listeners': [LEVEL]}]),
         pic('PanelLit', 'LeopardView/PanelLit', L.LEOPARD['panel'], 3, active=False),
-        door('DoorLightsDoor', LIGHTS, L.LEOPARD['panel'], (1.8, 2.0), enabled=False, cid='doorLightsInteractable'),
+        door('DoorLightsDoor', L.LEOPARD['panel'], (1.8, 2.0), LIGHTS, isEnabled=False,
+             componentId='doorLightsInteractable'),
         obj('DoorBlock', (-0.6, 0.0, -10), 20, [box(7.6, 5.8), {'class': 'Touchable', 'touchableType': 'Normal',
                                                                 'componentId': 'doorBlock', 'destroyAfterAction': False,
                                                                 'disableAfterAction': False, 'hasHint': False,
@@ -390,9 +288,9 @@ def leopard():
                                 {'enable': 'Exit', 'delay': 1.2}], together=True,
            comment='The right lights are lit: the door swings open on the road out.'),
     ]
-    return view('LeopardView', LEOPARD, ch, rs, parentId=MANSION,
+    return view('LeopardView', LEOPARD, ch, parentId=MANSION,
                 steakTarget2='./SteakTarget2', steakTarget3='./SteakTarget3', doorBlock='./DoorBlock',
-                leoExpression1='./LeoExpression1', leoExpression2='./LeoExpression2')
+                leoExpression1='./LeoExpression1', leoExpression2='./LeoExpression2', reactions=rs)
 
 
 # ------------------------------------------------------------------ RapperView
@@ -406,12 +304,12 @@ def rapper():
         pickable('DiskItem', 'Disk10', (dx + 0.5, dy + 0.35), 6, (1.1, 1.0), scale=0.9),
         pickable('LighterItem', 'Lighter10', (tx + 0.3, ty + 0.25), 6, (0.9, 0.9), scale=0.8),
         pic('Water', 'RapperView/Water', (4.0, 0.45), 1),
-        door('LightsHintDoor', HINT, (3.0, 0.45), (3.0, 0.7), enabled=False, cid='lightsHintInteractable'),
+        door('LightsHintDoor', (3.0, 0.45), (3.0, 0.7), HINT, isEnabled=False, componentId='lightsHintInteractable'),
     ]
     rs = [on({'puzzle': PIPES}, [{'enable': 'LightsHintDoor'},
                                  {'fade': 'Water', 'alpha': 0, 'duration': 2, 'delay': 1.5}], together=True,
              comment='Through the window the pool empties too, baring the pattern on its floor.')]
-    return view('RapperView', RAPPER, ch, rs, parentId=MANSION, rapper='./Rapper')
+    return view('RapperView', RAPPER, ch, parentId=MANSION, rapper='./Rapper', reactions=rs)
 
 
 # ------------------------------------------------------------------ BenchView
@@ -419,42 +317,26 @@ def bench():
     px, py = -0.6, 0.55
     end = 3.0
     ch = [
-        pickable('KeyItem', 'Key10', (-1.3, 0.25), 6, (1.0, 1.0), scale=0.8, enabled=False, cid='key'),
+        pickable('KeyItem', 'Key10', (-1.3, 0.25), 6, (1.0, 1.0), scale=0.8, isEnabled=False, componentId='key'),
         obj('MapPiece', (0.35, 0.4), 6, [sprite('MapPiece'), box(1.1, 1.1),
                                          {'class': 'Touchable', 'touchableType': 'Collectable', 'itemId': '10',
                                           'componentId': 'map', 'isEnabled': False}], scale=0.8),
         obj('Pillow', (px, py), 10, [sprite('BenchView/Pillow'), box(3.0, 1.7),
                                      {'class': 'Slider', 'componentId': 'pillow',
-                                      'startPosition': [r2(px + VIEW_AT[0]), py, 0],
-                                      'endPosition': [r2(end + VIEW_AT[0]), py, 0], 'snap': True,
+                                      'startPosition': world((px, py)),
+                                      'endPosition': world((end, py)), 'snap': True,
                                       'snapPositions': [0, 1], 'soundId': 'genericSlide',
                                       'listeners': listen('BenchView')}]),
     ]
     rs = [on(comp('pillow', 'Snap', progress=1), [{'disable': 'Pillow'}, {'enable': 'KeyItem'}, {'call': 'OfferMap'},
                                                   {'fire': 'LEVEL10_PILLOW_MOVED'}], together=True,
              comment='Under the pillow: a key, and the map piece unless it was found before.')]
-    return view('BenchView', BENCH, ch, rs, parentId=MANSION, map='./MapPiece')
-
-
-TEMPLATES = {
-    'Door': {'name': 'Door', 'comment': 'a way into another view: a touch area that opens it',
-             'components': [{'class': 'BoxCollider'}, {'class': 'Touchable', 'touchableType': 'OpenView'}]},
-    'Pickable': {'name': 'Pickable', 'comment': 'an item lying in a view: its picture, a touch area fitted to it, and the pick-up',
-                 'components': [{'class': 'Sprite'}, {'class': 'BoxCollider'},
-                                {'class': 'Touchable', 'touchableType': 'Pickable'}]},
-}
+    return view('BenchView', BENCH, ch, parentId=MANSION, map='./MapPiece', reactions=rs)
 
 
 def main():
     views = [mansion(), pipes(), shaft(), lights(), tube(), hint(), grill(), leopard(), rapper(), bench()]
-    names = [v['name'] for v in views]
-    root = obj(LEVEL, comps=[{'class': LEVEL, 'levelId': 10, 'views': [f'{LEVEL}/{n}' for n in names],
-                               'ambienceMusic': ['ambienceNature2'], 'ambientSounds': ['bird2']}],
-               children=views)
-    doc = {'templates': TEMPLATES, 'objects': [root]}
-    with open(OUT, 'w') as f:
-        json.dump(doc, f, indent=1)
-        f.write('\n')
+    write(level(10, views, ambienceMusic=['ambienceNature2'], ambientSounds=['bird2']))
 
 
 if __name__ == '__main__':

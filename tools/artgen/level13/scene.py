@@ -1,67 +1,21 @@
 # Writes assets/scenes/Level13.json: the views of the film set, their pictures' places, touch areas and the
 # story reactions the scene declares (docs/authoring.md). Positions are world units from each view's centre.
-import json, os
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from scenekit import *
 
 L = 'Level13'
-VIEW_X = 2.15
-OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'scenes', 'Level13.json'))
+use_scene(L)
 TW, TH = 2.4735, 1.4453          # a wooden block tile
 GRID_START = (-4.35, 2.62)       # the top-left tile's centre
 BLOCK_TYPES = [0, 1, 2, 0, 0, 0, 1, 1]
 CODE = [7, 8, 4, 2]
 
 
-def r3(v):
-    return [round(x, 3) for x in v]
-
-
-def o(name, pos=(0, 0), order=None, comps=(), children=(), active=True, scale=None, rot=None, comment=None):
-    d = {'name': name}
-    if comment: d['comment'] = comment
-    if not active: d['active'] = False
-    d['position'] = r3(pos)
-    if scale is not None: d['scale'] = scale
-    if rot is not None: d['rotation'] = rot
-    if order is not None: d['order'] = order
-    if comps: d['components'] = list(comps)
-    if children: d['children'] = list(children)
-    return d
-
-
-def spr(pic, alpha=None):
-    d = {'class': 'Sprite', 'picture': f'{L}/{pic}'}
-    if alpha is not None: d['color'] = [1, 1, 1, alpha]
-    return d
-
-
-def box(w, h, offset=None):
-    d = {'class': 'BoxCollider', 'size': [round(w, 3), round(h, 3)]}
-    if offset: d['offset'] = r3(offset)
-    return d
-
-
-def touch(kind, **kw):
-    d = {'class': 'Touchable', 'touchableType': kind}
-    d.update(kw)
-    return d
-
-
-def door(name, pos, size, view, **kw):
-    return o(name, pos, 30, [box(*size), touch('OpenView', viewId=view, **kw)])
-
-
-def vp(v):
-    return f'{L}/{v}'
-
-
 def burst(name, pos, color, rate=80, size=0.25):
-    return o(name, pos, 12, [{'class': 'ParticleEmitter', 'playing': False, 'duration': 0.5, 'rate': rate, 'lifetime': 1.2,
+    return obj(name, pos, 12, [{'class': 'ParticleEmitter', 'playing': False, 'duration': 0.5, 'rate': rate, 'lifetime': 1.2,
                                'speedMin': 1.5, 'speedMax': 4, 'direction': 90, 'spread': 80, 'startSize': size, 'endSize': 0.05,
                                'startColor': color, 'endColor': [color[0], color[1], color[2], 0]}])
-
-
-def bg():
-    return o('Background', (0, 0), 0, [spr(f'{VIEW}/Background')])
 
 
 # ====================================================================== MovieSetView (0)
@@ -69,39 +23,37 @@ HAND_TIP_SET = (3.55, 0.19)
 
 
 def movie_set():
-    global VIEW
-    VIEW = v = 'MovieSetView'
+    v = 'MovieSetView'
     objs = [
-        bg(),
-        o('Plane', (-0.6, 1.25), 2, [spr(f'{v}/Plane')], scale=0.7),
-        o('Fire', (0.89, 1.05), 3, [spr(f'{v}/Fire')], scale=0.5),
-        o('Cave', (3.6, 1.35), 2, [spr(f'{v}/Cave')], scale=0.75),
-        o('Stones', (3.6, 0.55), 3, [spr(f'{v}/Stones')], scale=0.5),
-        o('StonesRim', (3.6, 0.55), 2, [spr(f'{v}/StonesRim')], scale=0.5),
-        o('DynamiteUsed', (3.45, 0.1), 4, [spr(f'{v}/DynamiteUsed')], active=False, scale=0.35),
-        o('WickUsed', (2.75, -0.2), 4, [spr(f'{v}/WickUsed')], active=False, scale=0.4),
-        o('Spark', (2.3, -0.02), 5, [spr(f'{v}/Spark')], active=False, scale=0.5),
+        obj('Plane', (-0.6, 1.25), 2, [sprite(f'{v}/Plane')], scale=0.7),
+        obj('Fire', (0.89, 1.05), 3, [sprite(f'{v}/Fire')], scale=0.5),
+        obj('Cave', (3.6, 1.35), 2, [sprite(f'{v}/Cave')], scale=0.75),
+        obj('Stones', (3.6, 0.55), 3, [sprite(f'{v}/Stones')], scale=0.5),
+        obj('StonesRim', (3.6, 0.55), 2, [sprite(f'{v}/StonesRim')], scale=0.5),
+        obj('DynamiteUsed', (3.45, 0.1), 4, [sprite(f'{v}/DynamiteUsed')], active=False, scale=0.35),
+        obj('WickUsed', (2.75, -0.2), 4, [sprite(f'{v}/WickUsed')], active=False, scale=0.4),
+        obj('Spark', (2.3, -0.02), 5, [sprite(f'{v}/Spark')], active=False, scale=0.5),
         burst('StoneBurst1', (3.4, 0.5), [0.72, 0.7, 0.66, 1]),
         burst('StoneBurst2', (3.8, 0.6), [0.56, 0.54, 0.5, 1]),
         burst('ExplosionFire', (3.6, 0.4), [1, 0.72, 0.25, 1], 120, 0.4),
-        o('Trailer', (-4.1, 0.2), 2, [spr(f'{v}/Trailer')], scale=0.8),
-        o('OpenedDoor', (-4.06, 0.18), 3, [spr(f'{v}/OpenedDoor')], active=False, scale=0.8),
-        o('DoorRim', (-3.75, 0.18), 1, [spr(f'{v}/DoorRim')], scale=0.8),
-        o('FilmCamera', (-1.9, -1.3), 4, [spr(f'{v}/FilmCamera')], scale=0.7),
-        o('CameraRim', (-1.9, -1.3), 3, [spr(f'{v}/CameraRim')], scale=0.7),
-        o('Monkey', (0.5, -1.35), 4, [spr(f'{v}/Monkey')], scale=0.6),
-        o('MonkeyMouth', (0.5, -0.97), 5, [spr(f'{v}/MonkeyMouth')], scale=[0.6, 0.28]),
-        o('MegaphonePulse', (1.75, -0.75), 5, [], [o('Megaphone', (0, 0), 5, [spr(f'{v}/Megaphone')])], scale=0.5),
-        o('CoconutShot', (2.25, -0.75), 6, [spr('Coconut13')], active=False, scale=0.4),
-        o('Actress', (2.8, -1.0), 4, [spr(f'{v}/Actress')], [
-            o('Expression1', (0, 2.1), 5, [spr(f'{v}/Expression1')]),
-            o('Expression2', (0, 2.1), 5, [spr(f'{v}/Expression2')], active=False)], scale=0.55),
-        o('ActressHand', (3.35, -0.42), 3, [spr(f'{v}/ActressHand')], [
-            o('DynamiteHeld', (0.42, 1.15), 4, [spr('Dynamite13')], scale=0.7, rot=-20),
-            o('HandTop', (0.38, 1.0), 5, [spr(f'{v}/HandTop')])], scale=0.55),
-        o('Dynamite', HAND_TIP_SET, 6, [spr('Dynamite13')], active=False, scale=0.38,
-          comment='the dynamite knocked from her hand; taken from the close-up of the actress'),
-        o('Coconut', (-3.3, -2.6), 6, [spr('Coconut13'), box(0.9, 0.9), touch('Pickable', itemId='Coconut13')], scale=0.55),
+        obj('Trailer', (-4.1, 0.2), 2, [sprite(f'{v}/Trailer')], scale=0.8),
+        obj('OpenedDoor', (-4.06, 0.18), 3, [sprite(f'{v}/OpenedDoor')], active=False, scale=0.8),
+        obj('DoorRim', (-3.75, 0.18), 1, [sprite(f'{v}/DoorRim')], scale=0.8),
+        obj('FilmCamera', (-1.9, -1.3), 4, [sprite(f'{v}/FilmCamera')], scale=0.7),
+        obj('CameraRim', (-1.9, -1.3), 3, [sprite(f'{v}/CameraRim')], scale=0.7),
+        obj('Monkey', (0.5, -1.35), 4, [sprite(f'{v}/Monkey')], scale=0.6),
+        obj('MonkeyMouth', (0.5, -0.97), 5, [sprite(f'{v}/MonkeyMouth')], scale=[0.6, 0.28]),
+        obj('MegaphonePulse', (1.75, -0.75), 5, [], [obj('Megaphone', (0, 0), 5, [sprite(f'{v}/Megaphone')])], scale=0.5),
+        obj('CoconutShot', (2.25, -0.75), 6, [sprite('Coconut13')], active=False, scale=0.4),
+        obj('Actress', (2.8, -1.0), 4, [sprite(f'{v}/Actress')], [
+            obj('Expression1', (0, 2.1), 5, [sprite(f'{v}/Expression1')]),
+            obj('Expression2', (0, 2.1), 5, [sprite(f'{v}/Expression2')], active=False)], scale=0.55),
+        obj('ActressHand', (3.35, -0.42), 3, [sprite(f'{v}/ActressHand')], [
+            obj('DynamiteHeld', (0.42, 1.15), 4, [sprite('Dynamite13')], scale=0.7, rotation=-20),
+            obj('HandTop', (0.38, 1.0), 5, [sprite(f'{v}/HandTop')])], scale=0.55),
+        obj('Dynamite', HAND_TIP_SET, 6, [sprite('Dynamite13')], active=False, scale=0.38,
+            comment='the dynamite knocked from her hand; taken from the close-up of the actress'),
+        obj('Coconut', (-3.3, -2.6), 6, [sprite('Coconut13'), box(0.9, 0.9), touch('Pickable', itemId='Coconut13')], scale=0.55),
         door('TrailerLockDoor', (-3.6, 0.2), (1.6, 2.0), 4, componentId='trailerLockInteractable'),
         door('TrailerDoor', (-3.9, 0.2), (2.0, 2.0), 2, componentId='trailerInteractable', isEnabled=False),
         door('CameraDoor', (-1.9, -1.1), (1.8, 2.2), 1),
@@ -129,21 +81,21 @@ def movie_set():
                       {'scale': 'MegaphonePulse/Megaphone', 'to': 1, 'duration': 0.3}], 'delay': 2.0},
         {'sound': 'monkeyScream2', 'volume': 0.4, 'randomPitch': True, 'delay': 2.0},
         {'sound': 'Woosh', 'delay': 2.2},
-        {'move': 'CoconutShot', 'to': r3((HAND_TIP_SET[0] + VIEW_X, HAND_TIP_SET[1])), 'duration': 1, 'ease': 'InOutSine', 'delay': 2.2},
+        {'move': 'CoconutShot', 'to': world(HAND_TIP_SET, None), 'duration': 1, 'ease': 'InOutSine', 'delay': 2.2},
         {'rotate': 'CoconutShot', 'to': -720, 'duration': 1, 'delay': 2.2},
-        {'move': 'CoconutShot', 'to': r3((4.2 + VIEW_X, -2.7)), 'duration': 0.6, 'ease': 'OutBounce', 'delay': 3.2},
+        {'move': 'CoconutShot', 'to': world((4.2, -2.7), None), 'duration': 0.6, 'ease': 'OutBounce', 'delay': 3.2},
         {'hide': ['ActressHand/DynamiteHeld', 'Actress/Expression1'], 'delay': 3.2},
         {'fade': 'ActressHand/HandTop', 'alpha': 0, 'duration': 0.3, 'delay': 3.2},
         {'fade': 'Actress/Expression2', 'alpha': 1, 'duration': 0.3, 'delay': 3.2},
         {'show': 'Dynamite', 'delay': 3.2},
         {'rotate': 'Dynamite', 'to': -454, 'duration': 0.3, 'ease': 'OutSine', 'delay': 3.2},
-        {'move': 'Dynamite', 'to': r3((3.0 + VIEW_X, -2.75)), 'duration': 0.4, 'ease': 'InQuad', 'delay': 3.2}]}
+        {'move': 'Dynamite', 'to': world((3.0, -2.75), None), 'duration': 0.4, 'ease': 'InQuad', 'delay': 3.2}]}
     blow = {'comment': 'the torch lit the wick: the spark runs to the dynamite and the cave blows open',
             'on': 'LEVEL13_DYNAMITE_LIT', 'together': True, 'do': [
         {'cutScene': 5, 'view': 0, 'delay': 1},
         {'shake': 1, 'zoom': 1.4, 'rotation': 0.2, 'position': 0.3, 'delay': 3.1},
         {'show': 'Spark', 'delay': 1},
-        {'move': 'Spark', 'to': r3((3.25 + VIEW_X, 0.05)), 'duration': 1, 'ease': 'Linear', 'delay': 1.5},
+        {'move': 'Spark', 'to': world((3.25, 0.05), None), 'duration': 1, 'ease': 'Linear', 'delay': 1.5},
         {'sound': 'explosion', 'volume': 0.5, 'delay': 2.8},
         {'hide': ['Spark', 'WickUsed', 'StonesRim'], 'delay': 2.5},
         {'play': ['StoneBurst1', 'StoneBurst2', 'ExplosionFire'], 'delay': 2.5},
@@ -155,50 +107,46 @@ def movie_set():
         {'comment': 'the big block in its corner: the trailer opens on the box', 'on': {'puzzle': 3},
          'do': [{'openView': 2, 'delay': 1}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'MovieSetView', 'id': 0, 'reactions': reactions}], objs)
+    return view('MovieSetView', 0, objs, reactions=reactions)
 
 
 # ====================================================================== CameraView (1)
 def camera_view():
-    global VIEW
-    VIEW = v = 'CameraView'
+    v = 'CameraView'
     buttons = [('MoveLeft', 'moveLeft', 'ButtonLeft', -3.0), ('Focus', 'focus', 'ButtonFocus', 0), ('MoveRight', 'moveRight', 'ButtonRight', 3.0)]
     objs = [
-        o('Monkey', (-4.4, 2.38), None, [], [
-            o('Backdrop', (1.8, -1.58), 2, [spr(f'{v}/Backdrop')], scale=[1.25, 1.16]),
-            o('Slate', (-0.6, -1.8), 3, [spr(f'{v}/Slate')]),
-            o('CodeSharp', (-0.6, -1.6), 4, [spr(f'{v}/CodeSharp', 0.2)]),
-            o('CodeBlur', (-0.6, -1.6), 5, [spr(f'{v}/CodeBlur')])], comment='the backdrop layer, panned slower'),
-        o('Woman', (1.46, 1.522), None, [], [
-            o('WomanSharp', (-2.5, -1.9), 7, [spr(f'{v}/Woman')], scale=0.8),
-            o('WomanBlur', (-2.5, -1.9), 8, [spr(f'{v}/WomanBlur', 0)], scale=0.8)], comment='the actress, in front'),
-        o('Frame', (0, 0), 20, [spr(f'{v}/Frame')]),
-        o('Rec', (3.9, 3.1), 21, [spr(f'{v}/Rec'), {'class': 'Blinkable'}]),
-    ] + [o(n, (x, -3.1), 22, [spr(f'{v}/{pic}'), box(2.0, 1.2),
-                              touch('Button', componentId=cid, destroyAfterAction=False, disableAfterAction=False,
-                                    listeners=[vp(v)])]) for n, cid, pic, x in buttons]
-    comp = {'class': 'CameraView', 'id': 1, 'parentId': 0,
-            'focusedHint': './Monkey/CodeBlur', 'unfocusedHint': './Monkey/CodeSharp', 'focusedWoman': './Woman/WomanBlur',
-            'woman': './Woman', 'monkey': './Monkey',
-            'buttons': [f'./{n}' for n, _, _, _ in buttons],
-            'reactions': [{'on': {'view': 'open'}, 'do': [{'play': 'Rec', 'loop': True, 'rate': 0.3, 'count': 6}]}]}
-    return o(v, (VIEW_X, 0), None, [comp], objs)
+        obj('Monkey', (-4.4, 2.38), None, [], [
+            obj('Backdrop', (1.8, -1.58), 2, [sprite(f'{v}/Backdrop')], scale=[1.25, 1.16]),
+            obj('Slate', (-0.6, -1.8), 3, [sprite(f'{v}/Slate')]),
+            obj('CodeSharp', (-0.6, -1.6), 4, [sprite(f'{v}/CodeSharp', 0.2)]),
+            obj('CodeBlur', (-0.6, -1.6), 5, [sprite(f'{v}/CodeBlur')])], comment='the backdrop layer, panned slower'),
+        obj('Woman', (1.46, 1.522), None, [], [
+            obj('WomanSharp', (-2.5, -1.9), 7, [sprite(f'{v}/Woman')], scale=0.8),
+            obj('WomanBlur', (-2.5, -1.9), 8, [sprite(f'{v}/WomanBlur', 0)], scale=0.8)], comment='the actress, in front'),
+        obj('Frame', (0, 0), 20, [sprite(f'{v}/Frame')]),
+        obj('Rec', (3.9, 3.1), 21, [sprite(f'{v}/Rec'), {'class': 'Blinkable'}]),
+    ] + [obj(n, (x, -3.1), 22, [sprite(f'{v}/{pic}'), box(2.0, 1.2),
+                                touch('Button', componentId=cid, destroyAfterAction=False, disableAfterAction=False,
+                                      listeners=[level_path(v)])]) for n, cid, pic, x in buttons]
+    return view('CameraView', 1, objs, background=False, parentId=0,
+                focusedHint='./Monkey/CodeBlur', unfocusedHint='./Monkey/CodeSharp', focusedWoman='./Woman/WomanBlur',
+                woman='./Woman', monkey='./Monkey',
+                buttons=[f'./{n}' for n, _, _, _ in buttons],
+                reactions=[{'on': {'view': 'open'}, 'do': [{'play': 'Rec', 'loop': True, 'rate': 0.3, 'count': 6}]}])
 
 
 # ====================================================================== TrailerView (2)
 def trailer_view():
-    global VIEW
-    VIEW = v = 'TrailerView'
+    v = 'TrailerView'
     objs = [
-        bg(),
-        o('BoxInside', (0.9, -0.75), 3, [spr(f'{v}/BoxInside')]),
-        o('Wick', (0.7, -0.8), 4, [spr('Wick13'), box(1.2, 0.9), touch('Pickable', itemId='Wick13', isEnabled=False)], active=False, scale=0.8),
-        o('Box', (0.9, -1.9), 2, [spr(f'{v}/Box')]),
-        o('BoxRim', (0.9, -2.1), 1, [spr(f'{v}/BoxRim')]),
-        o('Lid', (0.9, -0.72), 5, [spr(f'{v}/Lid'), box(4.0, 0.9),
+        obj('BoxInside', (0.9, -0.75), 3, [sprite(f'{v}/BoxInside')]),
+        obj('Wick', (0.7, -0.8), 4, [sprite('Wick13'), box(1.2, 0.9), touch('Pickable', itemId='Wick13', isEnabled=False)], active=False, scale=0.8),
+        obj('Box', (0.9, -1.9), 2, [sprite(f'{v}/Box')]),
+        obj('BoxRim', (0.9, -2.1), 1, [sprite(f'{v}/BoxRim')]),
+        obj('Lid', (0.9, -0.72), 5, [sprite(f'{v}/Lid'), box(4.0, 0.9),
                                   touch('Normal', componentId='lid', isEnabled=False, destroyAfterAction=False)]),
         door('WoodenBlockDoor', (0.9, -2.1), (3.8, 2.4), 3, componentId='woodenBlockInteractable'),
-        o('MapPiece', (-4.0, 1.0), 6, [spr('MapPiece'), box(0.9, 0.9), touch('Collectable', itemId='13')], scale=0.6),
+        obj('MapPiece', (-4.0, 1.0), 6, [sprite('MapPiece'), box(0.9, 0.9), touch('Collectable', itemId='13')], scale=0.6),
     ]
     reactions = [
         {'comment': 'the blocks are solved: the box unlocks and its lid slides loose',
@@ -212,29 +160,26 @@ def trailer_view():
             {'hide': 'Lid', 'delay': 0.5},
             {'fire': 'LEVEL13_WICK_BOX_OPENED'}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'TrailerView', 'id': 2, 'parentId': 0, 'isEnabled': False,
-                                     'reactions': reactions}], objs)
+    return view('TrailerView', 2, objs, parentId=0, isEnabled=False, reactions=reactions)
 
 
 # ====================================================================== WoodenBlockView (3)
 def wooden_blocks():
-    global VIEW
-    VIEW = v = 'WoodenBlockView'
+    v = 'WoodenBlockView'
     pics = ['Small', 'Tall', 'Big']
     # start tiles; the puzzle puts each block there when it starts
     start = [(1, 0), (3, 0), (2, 2), (2, 0), (1, 1), (2, 1), (0, 2), (1, 2)]
-    objs = [bg()]
+    objs = []
     for i, t in enumerate(BLOCK_TYPES):
         wu, hu = (1, 1) if t == 0 else (1, 2) if t == 1 else (2, 2)
         off = ((wu - 1) * TW / 2, -(hu - 1) * TH / 2)
         x, y = GRID_START[0] + start[i][0] * TW, GRID_START[1] - start[i][1] * TH
-        objs.append(o(f'Block{i}', (x, y), 3 + (1 if t == 2 else 0), [
+        objs.append(obj(f'Block{i}', (x, y), 3 + (1 if t == 2 else 0), [
             box(wu * TW - 0.1, hu * TH - 0.1, off), {'class': 'WoodenBlock', 'type': t}],
-            [o('Picture', off, 3, [spr(f'{v}/{pics[t]}')])]))
-    comp = {'class': 'WoodenBlockView', 'id': 3, 'parentId': 2, 'isEnabled': False,
-            'gridStart': list(GRID_START), 'gridSize': [TW, TH],
-            'blocks': [f'./Block{i}' for i in range(8)], 'objects': [f'./Block{i}' for i in range(8)]}
-    return o(v, (VIEW_X, 0), None, [comp], objs)
+            [obj('Picture', off, 3, [sprite(f'{v}/{pics[t]}')])]))
+    return view('WoodenBlockView', 3, objs, parentId=2, isEnabled=False,
+                gridStart=list(GRID_START), gridSize=[TW, TH],
+                blocks=[f'./Block{i}' for i in range(8)], objects=[f'./Block{i}' for i in range(8)])
 
 
 # ====================================================================== TrailerLockView (4)
@@ -244,42 +189,38 @@ KEY_TYPES = {'0': 'Zero', '1': 'One', '2': 'Two', '3': 'Three', '4': 'Four', '5'
 
 
 def trailer_lock():
-    global VIEW
-    VIEW = v = 'TrailerLockView'
-    objs = [bg()]
+    v = 'TrailerLockView'
+    objs = []
     names = []
     for j, row in enumerate(KEY_LAYOUT):
         for i, lab in enumerate(row):
             n = f'Key{lab}'
             names.append(f'./{n}')
-            objs.append(o(n, (-1.3 + 1.3 * i, 1.6 - 1.2 * j), 3, [spr(f'{v}/Key{lab}'), box(1.15, 1.1),
-                          {'class': 'KeypadNumber', 'type': KEY_TYPES[lab], 'downState': './Down'}],
-                          [o('Down', (0, 0), 4, [spr(f'{v}/Key{lab}Down')], active=False)]))
-    comp = {'class': 'TrailerLockView', 'id': 4, 'parentId': 0, 'code': CODE, 'skipAfter': 'LEVEL13_CAMERA_HINT_SEEN',
-            'keys': names, 'objects': names,
-            'reactions': [{'on': {'puzzle': 4}, 'do': [{'sound': 'unlockDoor', 'volume': 0.6}]}]}
-    return o(v, (VIEW_X, 0), None, [comp], objs)
+            objs.append(obj(n, (-1.3 + 1.3 * i, 1.6 - 1.2 * j), 3, [sprite(f'{v}/Key{lab}'), box(1.15, 1.1),
+                            {'class': 'KeypadNumber', 'type': KEY_TYPES[lab], 'downState': './Down'}],
+                            [obj('Down', (0, 0), 4, [sprite(f'{v}/Key{lab}Down')], active=False)]))
+    return view('TrailerLockView', 4, objs, parentId=0, code=CODE, skipAfter='LEVEL13_CAMERA_HINT_SEEN',
+                keys=names, objects=names,
+                reactions=[{'on': {'puzzle': 4}, 'do': [{'sound': 'unlockDoor', 'volume': 0.6}]}])
 
 
 # ====================================================================== ActressView (5)
 def actress_view():
-    global VIEW
-    VIEW = v = 'ActressView'
+    v = 'ActressView'
     s = 'MovieSetView'
     objs = [
-        bg(),
-        o('TrailerDoorShut', (-4.3, 0.3), 2, [spr(f'{v}/TrailerDoor')]),
-        o('OpenedDoor', (-4.3, 0.3), 2, [spr(f'{v}/OpenedDoor')], active=False),
-        o('Keypad', (-2.8, 0.5), 3, [spr(f'{v}/Keypad')]),
-        o('Actress', (0.8, -0.4), 4, [spr(f'{s}/Actress')], [
-            o('Expression1', (0, 2.1), 5, [spr(f'{s}/Expression1')]),
-            o('Expression2', (0, 2.1), 5, [spr(f'{s}/Expression2')], active=False)], scale=0.95),
-        o('ActressHand', (1.75, 0.6), 3, [spr(f'{s}/ActressHand')], [
-            o('DynamiteHeld', (0.42, 1.15), 4, [spr('Dynamite13')], scale=0.7, rot=-20),
-            o('HandTop', (0.38, 1.0), 5, [spr(f'{s}/HandTop')])], scale=0.95),
-        o('Dynamite', (3.0, -3.0), 6, [spr('Dynamite13'), box(0.8, 1.3), touch('Pickable', itemId='Dynamite13', isEnabled=False)],
-          active=False, scale=0.8, rot=-94.13),
-        o('Torch', (-1.6, -2.45), 5, [spr(f'{v}/Torch'), box(1.0, 1.6), touch('Pickable', itemId='Torch13')], scale=0.9),
+        obj('TrailerDoorShut', (-4.3, 0.3), 2, [sprite(f'{v}/TrailerDoor')]),
+        obj('OpenedDoor', (-4.3, 0.3), 2, [sprite(f'{v}/OpenedDoor')], active=False),
+        obj('Keypad', (-2.8, 0.5), 3, [sprite(f'{v}/Keypad')]),
+        obj('Actress', (0.8, -0.4), 4, [sprite(f'{s}/Actress')], [
+            obj('Expression1', (0, 2.1), 5, [sprite(f'{s}/Expression1')]),
+            obj('Expression2', (0, 2.1), 5, [sprite(f'{s}/Expression2')], active=False)], scale=0.95),
+        obj('ActressHand', (1.75, 0.6), 3, [sprite(f'{s}/ActressHand')], [
+            obj('DynamiteHeld', (0.42, 1.15), 4, [sprite('Dynamite13')], scale=0.7, rotation=-20),
+            obj('HandTop', (0.38, 1.0), 5, [sprite(f'{s}/HandTop')])], scale=0.95),
+        obj('Dynamite', (3.0, -3.0), 6, [sprite('Dynamite13'), box(0.8, 1.3), touch('Pickable', itemId='Dynamite13', isEnabled=False)],
+            active=False, scale=0.8, rotation=-94.13),
+        obj('Torch', (-1.6, -2.45), 5, [sprite(f'{v}/Torch'), box(1.0, 1.6), touch('Pickable', itemId='Torch13')], scale=0.9),
         door('TrailerLockDoor', (-2.8, 0.5), (1.0, 1.3), 4, componentId='trailerLockInteractable'),
         door('TrailerDoor', (-4.3, 0.3), (1.9, 3.6), 2, componentId='trailerInteractable', isEnabled=False),
     ]
@@ -294,23 +235,21 @@ def actress_view():
             {'hide': ['ActressHand/DynamiteHeld', 'ActressHand/HandTop', 'Actress/Expression1']},
             {'show': ['Actress/Expression2', 'Dynamite']}, {'enable': 'Dynamite'}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'ActressView', 'id': 5, 'parentId': 0, 'reactions': reactions}], objs)
+    return view('ActressView', 5, objs, parentId=0, reactions=reactions)
 
 
 # ====================================================================== MonkeyDirectorView (6)
 def director_view():
-    global VIEW
-    VIEW = v = 'MonkeyDirectorView'
+    v = 'MonkeyDirectorView'
     s = 'MovieSetView'
     objs = [
-        bg(),
-        o('Monkey', (-0.8, -0.6), 4, [spr(f'{s}/Monkey')], scale=1.2),
-        o('MonkeyMouth', (-0.8, 0.18), 5, [spr(f'{s}/MonkeyMouth')], scale=[1.2, 0.55]),
-        o('MegaphonePulse', (2.0, 0.45), 5, [], [
-            o('MegaphoneRim', (0, 0), 4, [spr(f'{v}/MegaphoneRim')]),
-            o('Megaphone', (0, 0), 5, [spr(f'{s}/Megaphone')])]),
-        o('CoconutIn', (2.75, 0.45), 6, [spr('Coconut13')], active=False, scale=0.55),
-        o('CoconutTarget', (2.2, 0.45), 30, [box(2.6, 1.7), touch('UseTarget', itemId='Coconut13', componentId='coconutTarget')]),
+        obj('Monkey', (-0.8, -0.6), 4, [sprite(f'{s}/Monkey')], scale=1.2),
+        obj('MonkeyMouth', (-0.8, 0.18), 5, [sprite(f'{s}/MonkeyMouth')], scale=[1.2, 0.55]),
+        obj('MegaphonePulse', (2.0, 0.45), 5, [], [
+            obj('MegaphoneRim', (0, 0), 4, [sprite(f'{v}/MegaphoneRim')]),
+            obj('Megaphone', (0, 0), 5, [sprite(f'{s}/Megaphone')])]),
+        obj('CoconutIn', (2.75, 0.45), 6, [sprite('Coconut13')], active=False, scale=0.55),
+        obj('CoconutTarget', (2.2, 0.45), 30, [box(2.6, 1.7), touch('UseTarget', itemId='Coconut13', componentId='coconutTarget')]),
     ]
     reactions = [
         {'on': {'level': 'start'}, 'together': True, 'do': [
@@ -320,28 +259,26 @@ def director_view():
             {'fire': 'LEVEL13_COCONUT_USED'}, {'hide': 'MegaphonePulse/MegaphoneRim'}, {'show': 'CoconutIn'},
             {'sound': 'monkeyScream2', 'volume': 0.6, 'randomPitch': True}, {'hide': 'CoconutIn', 'delay': 2}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'MonkeyDirectorView', 'id': 6, 'parentId': 0, 'reactions': reactions}], objs)
+    return view('MonkeyDirectorView', 6, objs, parentId=0, reactions=reactions)
 
 
 # ====================================================================== BlockedCaveView (7)
 def cave_view():
-    global VIEW
-    VIEW = v = 'BlockedCaveView'
+    v = 'BlockedCaveView'
     s = 'MovieSetView'
     target = (-0.5, -1.3)
 
     def use(name, cid, item, enabled):
-        return o(name, target, 30, [box(4.6, 3.2), touch('UseTarget', itemId=item, componentId=cid, isEnabled=enabled)])
+        return obj(name, target, 30, [box(4.6, 3.2), touch('UseTarget', itemId=item, componentId=cid, isEnabled=enabled)])
     objs = [
-        bg(),
-        o('Cave', (-0.5, 0.4), 2, [spr(f'{s}/Cave')], scale=1.5),
-        o('Exit', (-0.5, -1.4, -1), 3, [box(3.0, 2.6), touch('Normal', componentId='Exit', isEnabled=False, destroyAfterAction=False,
+        obj('Cave', (-0.5, 0.4), 2, [sprite(f'{s}/Cave')], scale=1.5),
+        obj('Exit', (-0.5, -1.4, -1), 3, [box(3.0, 2.6), touch('Normal', componentId='Exit', isEnabled=False, destroyAfterAction=False,
                                                           listeners=[L])]),
-        o('Stones', (-0.5, -1.2), 4, [spr(f'{s}/Stones')], scale=1.1),
-        o('StonesRim', (-0.5, -1.2), 3, [spr(f'{s}/StonesRim')], scale=1.1),
-        o('DynamiteUsed', (-0.2, -2.0), 5, [spr(f'{s}/DynamiteUsed')], active=False, scale=0.9),
-        o('WickUsed', (1.0, -2.0), 5, [spr(f'{s}/WickUsed')], active=False),
-        o('Spark', (2.4, -1.6), 6, [spr(f'{s}/Spark')], active=False),
+        obj('Stones', (-0.5, -1.2), 4, [sprite(f'{s}/Stones')], scale=1.1),
+        obj('StonesRim', (-0.5, -1.2), 3, [sprite(f'{s}/StonesRim')], scale=1.1),
+        obj('DynamiteUsed', (-0.2, -2.0), 5, [sprite(f'{s}/DynamiteUsed')], active=False, scale=0.9),
+        obj('WickUsed', (1.0, -2.0), 5, [sprite(f'{s}/WickUsed')], active=False),
+        obj('Spark', (2.4, -1.6), 6, [sprite(f'{s}/Spark')], active=False),
         use('DynamiteTarget', 'dynamiteTarget', 'Dynamite13', True),
         use('WickTarget', 'wickTarget', 'Wick13', False),
         use('TorchLitTarget', 'torchLitTarget', 'TorchLit13', False),
@@ -354,42 +291,34 @@ def cave_view():
             {'hide': ['Stones', 'StonesRim', 'WickUsed', 'Spark', 'DynamiteUsed']}, {'enable': 'Exit'}]},
         {'on': {'component': 'torchLitTarget', 'event': 'ActionComplete'}, 'do': [{'sound': 'FuseBurningShort', 'volume': 0.8}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'BlockedCaveView', 'id': 7, 'parentId': 0, 'reactions': reactions}], objs)
+    return view('BlockedCaveView', 7, objs, parentId=0, reactions=reactions)
 
 
 # ====================================================================== CrashedPlaneView (8)
 def plane_view():
-    global VIEW
-    VIEW = v = 'CrashedPlaneView'
+    v = 'CrashedPlaneView'
     s = 'MovieSetView'
     objs = [
-        bg(),
-        o('Plane', (-0.8, 0.3), 2, [spr(f'{s}/Plane')], scale=1.5),
-        o('FireRim', (2.4, -0.3), 3, [spr(f'{v}/FireRim')]),
-        o('Fire', (2.4, -0.3), 4, [spr(f'{s}/Fire')], [
-            o('Embers', (0, 0.4), 5, [{'class': 'ParticleEmitter', 'rate': 8, 'lifetime': 1.4, 'speedMin': 0.4, 'speedMax': 0.9,
+        obj('Plane', (-0.8, 0.3), 2, [sprite(f'{s}/Plane')], scale=1.5),
+        obj('FireRim', (2.4, -0.3), 3, [sprite(f'{v}/FireRim')]),
+        obj('Fire', (2.4, -0.3), 4, [sprite(f'{s}/Fire')], [
+            obj('Embers', (0, 0.4), 5, [{'class': 'ParticleEmitter', 'rate': 8, 'lifetime': 1.4, 'speedMin': 0.4, 'speedMax': 0.9,
                                         'direction': 90, 'spread': 25, 'startSize': 0.08, 'endSize': 0.02,
                                         'startColor': [1, 0.78, 0.35, 1], 'endColor': [0.95, 0.4, 0.2, 0]}])]),
-        o('TorchTarget', (2.4, -0.4), 30, [box(1.7, 1.7), touch('UseTarget', itemId='Torch13', componentId='torchTarget')]),
+        obj('TorchTarget', (2.4, -0.4), 30, [box(1.7, 1.7), touch('UseTarget', itemId='Torch13', componentId='torchTarget')]),
     ]
     reactions = [
         {'comment': 'the torch held to the fire comes back lit', 'on': {'component': 'torchTarget', 'event': 'ActionComplete'},
          'do': [{'call': 'LightTorch'}, {'hide': 'FireRim'}, {'disableView': 8}, {'disable': '../MovieSetView/PlaneDoor'}]},
     ]
-    return o(v, (VIEW_X, 0), None, [{'class': 'CrashedPlaneView', 'id': 8, 'parentId': 0, 'torchTarget': './TorchTarget',
-                                     'reactions': reactions}], objs)
+    return view('CrashedPlaneView', 8, objs, parentId=0, torchTarget='./TorchTarget', reactions=reactions)
 
 
 def main():
     views = [movie_set(), camera_view(), trailer_view(), wooden_blocks(), trailer_lock(), actress_view(), director_view(),
              cave_view(), plane_view()]
-    root = {'name': L, 'components': [{'class': 'Level13', 'levelId': 13, 'views': [f'{L}/{v["name"]}' for v in views],
-                                       'ambienceMusic': ['fire'], 'ambineceMusicVolume': 0.1, 'exitDelay': 0.5}],
-            'children': views}
-    with open(OUT, 'w') as f:
-        json.dump({'objects': [root]}, f, indent=1)
-        f.write('\n')
-    print('wrote', OUT)
+    write(level(13, views, ambienceMusic=['fire'], ambineceMusicVolume=0.1, exitDelay=0.5))
 
 
-main()
+if __name__ == '__main__':
+    main()
