@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/weak.h"
-#include "game/scene/puzzle.h"
+#include "game/scene/sliding_board.h"
 
 namespace mw {
 
@@ -15,9 +15,9 @@ class Rotator;
 class TileLockView;
 
 // Tiles are (column 0..4 from the left, row 0..2 from the top).
-using Tile = std::array<int, 2>;
+using Tile = BoardTile;
 
-class CabinetBlock : public eng::Component, public IPuzzlePart {
+class CabinetBlock : public SlidingBlock {
  public:
   TileLockView* main = nullptr;
   // The rod it pushes out; its child "unlockedPos" marks where the rod stands out.
@@ -28,56 +28,31 @@ class CabinetBlock : public eng::Component, public IPuzzlePart {
   eng::Vec3 connectedRodPosCache{};
   // Where the rod stands out, in its parent's space.
   eng::Vec3 rodUnlockedPos{};
-  Tile tile{};
-  // The shape, an index into the lock's itemTiles.
-  int type = 0;
-  eng::Vec3 offset{};
-  // Where the block is heading, in the lock view's space.
-  eng::Vec3 position{};
-  bool dragging = false;
-  bool updatePosition = true;
-  eng::Vec3 velocity{};
-  float smoothing = 0.1f;
-  // Leftmost x, topmost y, rightmost x, lowest y the block may reach, in the lock view's space.
-  std::array<float, 4> limits{};
-  // -1 undecided, 0 horizontal, 1 vertical.
-  int direction = -1;
-  bool canMove = true;
   bool isInRotator = false;
 
   static constexpr const char* UNLOCKED_POS = "unlockedPos";
   static constexpr float ROD_TIME = 0.65f;
-  // A finger must move this far before the block picks its axis.
-  static constexpr float AXIS_THRESHOLD = 0.1f;
-  static constexpr float FINGER_DEPTH = 10;
 
   static void describe(eng::Fields& f);
 
   // Records where the block and its rod start.
   void Record();
   Tile CorrectTile() const { return {static_cast<int>(correctPos.x), static_cast<int>(correctPos.y)}; }
-  void SetOnTile(Tile t, eng::Vec3 tilePosition, bool instant);
-  void SetLimits(const std::array<float, 4>& l);
-  // Where the block's object is now, in the lock view's space.
-  eng::Vec3 CurrentPosition() const;
-  void SetCurrentPosition(eng::Vec3 p);
   void UpdateTilePosition();
   void Disable();
   void Lock(bool unlocked);
 
   void onTouchDown() override;
-  void onTouchUp() override;
-  void update() override;
 
- private:
-  eng::Vec3 Finger() const;
+ protected:
+  Puzzle* Board() const override;
+  bool Carried() const override { return isInRotator; }
 };
 
-class TileLockView : public Puzzle {
+class TileLockView : public Puzzle, public SlidingBoard<5, 3> {
  public:
-  static constexpr int COLUMNS = 5;
-  static constexpr int ROWS = 3;
   static constexpr float TILE_DEPTH = -0.057f;
+  static constexpr float TILE_SIZE = 1.23f;
   static constexpr Tile CENTER{2, 2};
   // The turntable's open arm for each of its snap indices: up, left, right.
   static constexpr std::array<Tile, 3> ARMS{{{2, 1}, {1, 2}, {3, 2}}};
@@ -88,7 +63,7 @@ class TileLockView : public Puzzle {
       {1, 1, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 0},
   }};
   // The cells of each block shape, as offsets from the block's tile.
-  static constexpr std::array<std::array<Tile, 4>, 6> itemTiles{{
+  static constexpr std::array<BlockShape, 6> itemTiles{{
       {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
       {{{0, 0}, {0, 1}, {0, 1}, {0, 1}}},
       {{{0, 0}, {0, 1}, {0, 2}, {0, 2}}},
@@ -103,10 +78,9 @@ class TileLockView : public Puzzle {
   eng::Weak<eng::Object> greenLight;
   eng::Weak<Rotator> rotComponent;
   bool rotatorHasStopped = true;
-  std::array<std::array<int, ROWS>, COLUMNS> grid{};
-  eng::Vec3 gridStart{};
-  float gridSize = 1.23f;
   std::vector<CabinetBlock*> blocks;
+
+  TileLockView() : SlidingBoard(itemTiles, {}, {TILE_SIZE, TILE_SIZE}) {}
 
   static void describe(eng::Fields& f);
   void Init() override;
@@ -117,19 +91,19 @@ class TileLockView : public Puzzle {
 
   eng::Vec3 GetTilePosition(Tile t) const;
   void PutBlockOnTile(CabinetBlock* block, Tile t, bool instant);
-  void SetBlockTileState(CabinetBlock* block, Tile t, int flag);
+  void SetBlockTileState(CabinetBlock* block, Tile t, int flag) {
+    if (block) MarkBlock(*block, t, flag);
+  }
   void SnapBlock(CabinetBlock* block);
   void PickUpBlock(CabinetBlock* block);
-  void UpdateBlockLimits(CabinetBlock* block);
   void UpdateGrid(int snapIndex);
   // The tile a block riding the turntable stands on once it stops: the centre stays, an arm becomes the
   // open arm of the turntable's position.
   Tile RideTile(Tile t) const;
   static bool IsTurntableTile(Tile t);
-  // Column-rounded tile of a position in the lock's space, halves to the even tile.
-  Tile TileAt(eng::Vec3 p) const;
+  // The tile nearest a position in the lock's space, halves to the even tile.
+  Tile TileAt(eng::Vec3 p) const { return NearestTile(p.xy()); }
   int SnapIndex() const;
-  bool IsFree(int x, int y) const;
 
  private:
   void ScoopUp();
