@@ -41,7 +41,7 @@ inline void WriteSave(const std::filesystem::path& dir, int lastCompleteLevel, b
 
 struct GameRootOptions {
   int level = -1;              // -1: the start screen
-  int lastCompleteLevel = 15;  // what the save has played
+  int lastCompleteLevel = 15;  // what the save has played; -1: Start writes none (the test's own, or none at all)
   bool firstPiece = true;      // whether the save holds the first map piece
   int width = 320;
   int height = 180;
@@ -72,7 +72,7 @@ class GameRootTest : public ::testing::Test {
   }
 
   void Start(const GameRootOptions& o) {
-    WriteSave(data.path(), o.lastCompleteLevel, o.firstPiece);
+    if (o.lastCompleteLevel >= 0) WriteSave(data.path(), o.lastCompleteLevel, o.firstPiece);
     eng::HarnessOptions ho;
     ho.dataDir = data.path();
     ho.width = o.width;

@@ -21,6 +21,7 @@
 #include "game/scene/level_ui.h"
 #include "game/ui/level_select.h"
 #include "game/ui/window_manager.h"
+#include "game_root_fixture.h"
 #include "test_support.h"
 
 namespace mwtest {
@@ -29,54 +30,16 @@ namespace {
 const std::string kStart = "Main/LevelSelect/LevelSelectHud/StartMenu";
 const std::string kWindows = "Main/Windows/WindowManager";
 
-struct MainSceneTest : ::testing::Test {
-  TempDir data;
-  std::unique_ptr<eng::Harness> h;
-
-  void SetUp() override { ResetStatics(); }
-  void TearDown() override {
-    h.reset();
-    ResetStatics();
-  }
-  static void ResetStatics() {
-    mw::EventManager::Clear();
-    mw::Main::instance = nullptr;
-    mw::Main::forcedLevel = -1;
-    mw::Game::instance = nullptr;
-    mw::Game::levelDone = false;
-    mw::LevelSelect::instance = nullptr;
-    mw::WindowManager::instance = nullptr;
-  }
-
-  void WriteSave(int lastCompleteLevel) {
-    mw::GameData record;
-    record.lastCompleteLevel = lastCompleteLevel;
-    record.unlockedPieces[0] = true;
-    auto bytes = mw::SerializeGameData(record);
-    std::ofstream out(data.path() / "mirthwood102.dat", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+struct MainSceneTest : GameRootTest {
+  void WriteSave(int lastCompleteLevel) { mwtest::WriteSave(data.path(), lastCompleteLevel); }
 
   // State, not pixels, is read here; a small surface keeps the frames cheap.
   int width = 320, height = 180;
 
+  // The root on the data folder as the test left it, not yet settled.
   void Start() {
-    eng::HarnessOptions o;
-    o.dataDir = data.path();
-    o.width = width;
-    o.height = height;
-    h = std::make_unique<eng::Harness>(o);
-    mw::RegisterGameClasses(h->engine().registry());
-    mw::ConnectGameHooks();
-    std::string error;
-    ASSERT_TRUE(h->load("Main", &error)) << error;
+    GameRootTest::Start({.lastCompleteLevel = -1, .width = width, .height = height, .settle = 0});
     ASSERT_NE(mw::Main::instance, nullptr);
-  }
-
-  mw::Main::Location location() const { return mw::Main::instance->location; }
-  bool shown(const std::string& path) const {
-    eng::Object* o = h->world().find(path);
-    return o && o->activeInHierarchy();
   }
 };
 

@@ -27,6 +27,7 @@
 #include "game/ui/level_select.h"
 #include "game/ui/rate_popup.h"
 #include "game/ui/window_manager.h"
+#include "game_root_fixture.h"
 #include "test_support.h"
 
 namespace mwtest {
@@ -39,25 +40,8 @@ struct Rect {
   float left, right, bottom, top;
 };
 
-struct TextFitTest : ::testing::TestWithParam<std::pair<int, int>> {
-  TempDir data;
-  std::unique_ptr<eng::Harness> h;
-
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    h.reset();
-    Reset();
-  }
-  static void Reset() {
-    mw::EventManager::Clear();
-    mw::Main::instance = nullptr;
-    mw::Main::forcedLevel = -1;
-    mw::Game::instance = nullptr;
-    mw::Game::levelDone = false;
-    mw::LevelSelect::instance = nullptr;
-    mw::WindowManager::instance = nullptr;
-  }
-
+struct TextFitTest : GameRootTest, ::testing::WithParamInterface<std::pair<int, int>> {
+  // On a save that has played every level and found every map piece.
   void Start() {
     mw::GameData record;
     record.lastCompleteLevel = 15;
@@ -65,15 +49,8 @@ struct TextFitTest : ::testing::TestWithParam<std::pair<int, int>> {
     auto bytes = mw::SerializeGameData(record);
     std::ofstream(data.path() / "mirthwood102.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    eng::HarnessOptions o;
-    o.dataDir = data.path();
-    std::tie(o.width, o.height) = GetParam();
-    h = std::make_unique<eng::Harness>(o);
-    mw::RegisterGameClasses(h->engine().registry());
-    mw::ConnectGameHooks();
-    std::string error;
-    ASSERT_TRUE(h->load("Main", &error)) << error;
-    h->seconds(2);
+    auto [width, height] = GetParam();
+    GameRootTest::Start({.lastCompleteLevel = -1, .width = width, .height = height, .settle = 2});
   }
 
   static Rect Bounds(const eng::HudPlacement& p) {

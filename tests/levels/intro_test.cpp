@@ -6,57 +6,27 @@
 
 #include "engine/hud/graphics.h"
 #include "engine/render/sprite.h"
-#include "game/progress/save_load.h"
 #include "game/scene/effects/glow_effect.h"
-#include "tests/levels/level01_fixture.h"
+#include "tests/levels/cut_scene_fixture.h"
 
 namespace {
 
-class IntroWorld {
+class IntroWorld : public mwtest::CutSceneWorld {
  public:
   explicit IntroWorld(int width = 640, int height = 360)
-      : h_(eng::HarnessOptions{width, height, 5, {}, {MIRTHWOOD_TEST_DATA}}) {
-    mw::EventManager::Clear();
-    mw::SaveLoad::SetDirectory(h_.dataDir());  // the end of the intro writes the save file
-    mw::ScaleManager::Init(width, height);
-    mw::CameraManager::Init(nullptr);
-    mw::RegisterGameClasses(h_.engine().registry());
-    mw::Language::SetSystemLanguage("English");
-    mw::Language::LoadLanguage();
-    eng::Json doc = mwtest::ReadSceneJson("Level0");
-    const eng::Vec3 cp = mw::CameraManager::introTargetPosition;
-    doc["objects"].push_back(
-        {{"name", "Camera"},
-         {"position", {cp.x, cp.y, cp.z}},
-         {"components", {{{"class", "Camera"}, {"orthographicSize", mw::CameraManager::introCameraSize}}}}});
-    eng::ValidationReport report("Level0 fixture");
-    auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level0", doc, report);
-    loaded = scene != nullptr;
-    EXPECT_TRUE(loaded) << report.joined();
-    if (!loaded) return;
-    h_.world().installScene(std::move(scene));
-    sounds_ = h_.world().createObject("Sounds")->addComponent<mw::Sounds>();
-    sounds_->Init();
-    h_.frames(1);
-  }
-  ~IntroWorld() { mw::EventManager::Clear(); }
+      : CutSceneWorld("Level0", mw::CameraManager::introTargetPosition, mw::CameraManager::introCameraSize, width,
+                      height) {}
 
-  eng::Harness& h() { return h_; }
-  mw::Intro* intro() { return h_.world().find("Intro")->getComponent<mw::Intro>(); }
-  bool active(const std::string& path) {
-    eng::Object* o = h_.world().find(path);
-    return o && o->activeInHierarchy();
-  }
-  void wait(float s) { h_.seconds(s); }
-  bool tapBlocker() { return h_.tapObject("IntroHUD/Blocker"); }
+  mw::Intro* intro() { return h().world().find("Intro")->getComponent<mw::Intro>(); }
+  bool tapBlocker() { return h().tapObject("IntroHUD/Blocker"); }
   std::string text(const std::string& path) {
-    auto* t = h_.world().find(path)->getComponent<eng::HudText>();
+    auto* t = h().world().find(path)->getComponent<eng::HudText>();
     return t ? t->text : "";
   }
   // Counts alarm sounds playing on the effect channels now.
   int countAlarm() {
     int n = 0;
-    for (auto& c : sounds_->efxSources)
+    for (auto& c : sounds().efxSources)
       if (c.clip() && c.clip()->name() == "alarmLoud" && c.isPlaying()) ++n;
     return n;
   }
@@ -66,11 +36,6 @@ class IntroWorld {
     for (mw::GlowEffect* g : intro()->alarms) a = std::max(a, g->object().getComponent<eng::Sprite>()->color.a);
     return a;
   }
-  bool loaded = false;
-
- private:
-  eng::Harness h_;
-  mw::Sounds* sounds_ = nullptr;
 };
 
 TEST(Intro, TapsWalkTheFourLinesAndTheSceneEndsOnce) {

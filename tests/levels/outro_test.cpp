@@ -11,60 +11,26 @@
 #include "engine/render/sprite.h"
 #include "game/progress/model.h"
 #include "game/progress/save_load.h"
-#include "tests/levels/level01_fixture.h"
+#include "tests/levels/cut_scene_fixture.h"
 #include "tests/levels/level_fixture.h"
 
 namespace {
 
-class OutroWorld {
+class OutroWorld : public mwtest::CutSceneWorld {
  public:
-  explicit OutroWorld(int width = 640, int height = 360)
-      : h_(eng::HarnessOptions{width, height, 5, {}, {MIRTHWOOD_TEST_DATA}}) {
-    mw::EventManager::Clear();
-    mw::SaveLoad::SetDirectory(h_.dataDir());
-    mw::ScaleManager::Init(width, height);
-    mw::CameraManager::Init(nullptr);
-    mw::RegisterGameClasses(h_.engine().registry());
-    mw::Language::SetSystemLanguage("English");
-    mw::Language::LoadLanguage();
-    eng::Json doc = mwtest::ReadSceneJson("Level16");
-    doc["objects"].push_back({{"name", "Camera"},
-                              {"position", {0, 0, -100}},
-                              {"components", {{{"class", "Camera"}, {"orthographicSize", 5}}}}});
-    eng::ValidationReport report("Level16 fixture");
-    auto scene = h_.engine().loader().buildFromJson(h_.world(), "Level16", doc, report);
-    loaded = scene != nullptr;
-    EXPECT_TRUE(loaded) << report.joined();
-    if (!loaded) return;
-    h_.world().installScene(std::move(scene));
-    sounds_ = h_.world().createObject("Sounds")->addComponent<mw::Sounds>();
-    sounds_->Init();
-    h_.frames(1);
-  }
-  ~OutroWorld() { mw::EventManager::Clear(); }
+  explicit OutroWorld(int width = 640, int height = 360) : CutSceneWorld("Level16", {0, 0, -100}, 5, width, height) {}
 
-  eng::Harness& h() { return h_; }
-  mw::Outro* outro() { return h_.world().find("Outro")->getComponent<mw::Outro>(); }
-  bool active(const std::string& path) {
-    eng::Object* o = h_.world().find(path);
-    return o && o->activeInHierarchy();
-  }
-  eng::Vec3 local(const std::string& path) { return h_.world().find(path)->localPosition(); }
-  void wait(float s) { h_.seconds(s); }
-  bool tap() { return h_.tapObject("OutroHUD/Block"); }
-  std::string line() { return h_.world().find("OutroHUD/Bubble/Text")->getComponent<eng::HudText>()->text; }
+  mw::Outro* outro() { return h().world().find("Outro")->getComponent<mw::Outro>(); }
+  eng::Vec3 local(const std::string& path) { return h().world().find(path)->localPosition(); }
+  bool tap() { return h().tapObject("OutroHUD/Block"); }
+  std::string line() { return h().world().find("OutroHUD/Bubble/Text")->getComponent<eng::HudText>()->text; }
   // The volumes the effect has been played at so far.
   std::vector<float> plays(const std::string& id) {
     std::vector<float> v;
-    for (auto& c : sounds_->efxSources)
+    for (auto& c : sounds().efxSources)
       if (c.clip() && c.clip()->name() == id) v.push_back(c.volume());
     return v;
   }
-  bool loaded = false;
-
- private:
-  eng::Harness h_;
-  mw::Sounds* sounds_ = nullptr;
 };
 
 TEST(Outro, TheIslandShakesAndSlidesAwayThenTheSkyPictureTakesOver) {
