@@ -1,6 +1,6 @@
 // The closing cut scene: its timeline on its own scene (the quake, the island sliding away, the swap to
-// the sky picture, the two lines each waiting for a tap), the narrow screens' layout, and the built game
-// played from the finished game's save through the outro to the start screen.
+// the sky picture, the two lines taken on by a tap or once read), the narrow screens' layout, and the
+// built game played untouched from the finished game's save through the outro to the start screen.
 #include "game/levels/outro/outro.h"
 
 #include <gtest/gtest.h>
@@ -63,34 +63,79 @@ TEST(Outro, TheIslandShakesAndSlidesAwayThenTheSkyPictureTakesOver) {
   EXPECT_FALSE(w.active("OutroHUD/Bubble")) << "no line before 12.7 s and half a second more";
 }
 
-TEST(Outro, EachOfTheTwoLinesWaitsForATapAndTheThirdStepEndsTheScene) {
+// The bubble appears half a second after the dialogue starts and grows for 0.8 s.
+constexpr float kFirstLineGrown = mw::Outro::DIALOGUE_TIME + 0.5f + 0.8f;
+
+TEST(Outro, ATapTakesEachLineOnAtOnceAndTheThirdStepEndsTheScene) {
   OutroWorld w;
   ASSERT_TRUE(w.loaded);
-  w.wait(12.7f);
+  const float first = mw::Outro::ReadingTime(mw::Language::GetText("outro1"));
+  const float second = mw::Outro::ReadingTime(mw::Language::GetText("outro2"));
+  float now = 0;
+  auto until = [&](float t) {
+    w.wait(t - now);
+    now = t;
+  };
+  until(12.7f);
   EXPECT_FALSE(w.active("OutroHUD/Block"));
-  w.wait(0.6f);
+  until(13.3f);
   ASSERT_TRUE(w.active("OutroHUD/Bubble"));
   EXPECT_EQ(w.line(), mw::Language::GetText("outro1"));
   EXPECT_TRUE(w.outro()->busy);
   ASSERT_TRUE(w.tap());
   EXPECT_TRUE(w.active("OutroHUD/Bubble")) << "a tap while the bubble grows does nothing";
-  w.wait(0.8f);
+  until(kFirstLineGrown + 0.1f);
   EXPECT_FALSE(w.outro()->busy);
   EXPECT_NEAR(w.h().world().find("OutroHUD/Bubble")->localScale().x, 0.7616f, 1e-3f) << "grown to the scene's scale";
-  w.wait(5);
-  EXPECT_EQ(w.outro()->step, 0) << "the line stays until it is tapped";
+  // Tapped well before the first line has been read, and timed so that its reading time would run out
+  // while the second line is up: the tap drops that wait.
+  const float tapAt = kFirstLineGrown + first - 1.3f - second / 2;
+  ASSERT_GT(tapAt, now);
+  until(tapAt);
+  EXPECT_EQ(w.outro()->step, 0);
   ASSERT_TRUE(w.tap());
   EXPECT_FALSE(w.active("OutroHUD/Bubble"));
-  w.wait(0.6f);
+  EXPECT_EQ(w.outro()->step, 1);
+  until(tapAt + 0.6f);
   EXPECT_EQ(w.line(), mw::Language::GetText("outro2"));
-  w.wait(0.8f);
+  until(kFirstLineGrown + first + 0.2f);
+  EXPECT_TRUE(w.active("OutroHUD/Bubble")) << "the first line's wait ended the second line";
   EXPECT_FALSE(w.h().logged("OutroComplete"));
   ASSERT_TRUE(w.tap());
   EXPECT_TRUE(w.h().logged("OutroComplete"));
   EXPECT_FALSE(w.active("OutroHUD/Bubble"));
-  w.wait(2);
+  until(now + second + 2);
   EXPECT_FALSE(w.active("OutroHUD/Bubble")) << "exactly two lines";
   EXPECT_EQ(w.outro()->step, 2);
+}
+
+TEST(Outro, UntouchedEachLineStaysItsReadingTimeAndTheSceneEndsByItself) {
+  OutroWorld w;
+  ASSERT_TRUE(w.loaded);
+  const float first = mw::Outro::ReadingTime(mw::Language::GetText("outro1"));
+  const float second = mw::Outro::ReadingTime(mw::Language::GetText("outro2"));
+  EXPECT_GE(second, 3) << "time to read even the short line";
+  EXPECT_GT(first, second) << "the longer line stays longer";
+  w.wait(kFirstLineGrown + first - 0.1f);
+  EXPECT_TRUE(w.active("OutroHUD/Bubble"));
+  EXPECT_EQ(w.outro()->step, 0);
+  w.wait(0.2f);
+  EXPECT_FALSE(w.active("OutroHUD/Bubble"));
+  EXPECT_EQ(w.outro()->step, 1);
+  w.wait(0.5f + 0.8f + second - 0.2f);
+  EXPECT_EQ(w.line(), mw::Language::GetText("outro2"));
+  EXPECT_TRUE(w.active("OutroHUD/Bubble"));
+  EXPECT_FALSE(w.h().logged("OutroComplete"));
+  w.wait(0.2f);
+  EXPECT_TRUE(w.h().logged("OutroComplete"));
+  EXPECT_FALSE(w.active("OutroHUD/Bubble"));
+  EXPECT_EQ(w.outro()->step, 2);
+}
+
+TEST(Outro, ReadingTimeCountsLettersNotBytes) {
+  EXPECT_FLOAT_EQ(mw::Outro::ReadingTime("Ça déçoit à peine"), mw::Outro::ReadingTime("Ca decoit a peine"));
+  EXPECT_FLOAT_EQ(mw::Outro::ReadingTime("\xE3\x81\x82\xE3\x81\x84"), mw::Outro::ReadingTime("ab"));
+  EXPECT_GT(mw::Outro::ReadingTime("a longer line of text"), mw::Outro::ReadingTime("short"));
 }
 
 TEST(Outro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubble) {
@@ -107,7 +152,7 @@ TEST(Outro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubble) {
 }
 
 // The game with the last level finished (every piece found), started in the outro as the last level's exit
-// leaves it, played through to the start screen; the save still holds the finished game.
+// leaves it, left untouched to the start screen; the save still holds the finished game.
 class OutroWalkthrough : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OutroWalkthrough, PlaysToTheStartScreenAndKeepsTheFinishedGame) {

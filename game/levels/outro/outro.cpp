@@ -108,18 +108,35 @@ void Outro::ShowBubble() {
     bubble->setLocalScale({0.01f, 0.01f, 0.01f});
     Utils::ScaleTo(bubble, {bubbleScale, bubbleScale, bubbleScale}, 0.8f, eng::Ease::OutElastic).onComplete([this] {
       busy = false;
+      WaitForReader();
     });
-  } else {
-    busy = false;
   }
-  if (heroText) heroText->text = Language::GetText("outro" + std::to_string(step + 1));
+  const std::string line = Language::GetText("outro" + std::to_string(step + 1));
+  if (heroText) heroText->text = line;
   Utils::Show(block, true);
+  if (!bubble) {
+    busy = false;
+    WaitForReader();
+  }
+}
+
+float Outro::ReadingTime(std::string_view line) {
+  // Letters, not bytes: a UTF-8 sequence counts once.
+  size_t letters = 0;
+  for (unsigned char c : line) letters += (c & 0xC0) != 0x80;
+  return READ_PAUSE + READ_PER_LETTER * static_cast<float>(letters);
+}
+
+void Outro::WaitForReader() {
+  // Untouched, the line goes on as a tap would take it on.
+  const std::string line = heroText ? heroText->text : std::string();
+  world().scheduler().invoke(this, "LineRead", ReadingTime(line), [this] { Tapped(); });
 }
 
 void Outro::GoBack() {
   auto& s = world().scheduler();
-  for (const char* call :
-       {"ShakeDuvadu", "ZoomInBalloon", "SwitchScene", "AddWindSound", "ShowBalloon", "ShowNextStep", "ShowBubble"})
+  for (const char* call : {"ShakeDuvadu", "ZoomInBalloon", "SwitchScene", "AddWindSound", "ShowBalloon", "ShowNextStep",
+                           "ShowBubble", "LineRead"})
     s.cancel(this, call);
   for (View* v : ReactingViews()) v->CancelReactions();
   Utils::Show(block, false);
@@ -136,6 +153,7 @@ void Outro::Complete() {
 
 void Outro::Tapped() {
   if (busy || completed_) return;
+  world().scheduler().cancel(this, "LineRead");
   Utils::Show(block, false);
   Utils::Show(bubble, false);
   ShowNextStep();

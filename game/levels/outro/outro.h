@@ -1,9 +1,9 @@
 // The closing cut scene (scene "Level16", level 16), played once the last level is done: the island
 // shakes and slides away under the balloon, the camera closes in on the balloon, the picture fades to
-// the balloon high in the sky, the hero says two lines (each waits for a tap) and the game returns to
-// the start screen. The code keeps the timeline, the camera, the fades and the dialogue; what the island,
-// its effects, the wind and the two pictures do is declared in the scene, as reactions to the code's
-// cues on a View beside this component.
+// the balloon high in the sky, the hero says two lines and the game returns to the start screen. A line
+// stays until it is tapped or has had time to be read, so the scene also plays to its end untouched. The code keeps the
+// timeline, the camera, the fades and the dialogue; what the island, its effects, the wind and the two pictures do is
+// declared in the scene, as reactions to the code's cues on a View beside this component.
 #pragma once
 #include <span>
 #include <string_view>
@@ -33,6 +33,11 @@ class Outro : public Level {
   static constexpr float DIALOGUE_TIME = 12.7f;
   // The lines the hero says, in order: "outro1", "outro2".
   static constexpr int LINES = 2;
+  // How long a grown bubble waits for a tap before its line goes on by itself: a pause, and time for
+  // each letter at an unhurried reading pace.
+  static constexpr float READ_PAUSE = 2.5f;
+  static constexpr float READ_PER_LETTER = 0.05f;
+  static float ReadingTime(std::string_view line);
 
   eng::Object* bars = nullptr;
   eng::Object* bubble = nullptr;
@@ -69,6 +74,7 @@ class Outro : public Level {
   void ShowBalloon();
   void ShowNextStep();
   void ShowBubble();
+  void WaitForReader();
   void ShowHud(bool shown);
 
   bool completed_ = false;
