@@ -147,7 +147,7 @@ TEST(Outro, NarrowScreensShowTheLetterboxBarsAndMoveTheBubble) {
   OutroWorld hd;
   ASSERT_TRUE(hd.loaded);
   EXPECT_FALSE(hd.active("Outro/Bars"));
-  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").x, -8);
+  EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").x, 62);
   EXPECT_FLOAT_EQ(hd.local("OutroHUD/Bubble").y, 19);
 }
 

@@ -179,10 +179,10 @@ def air_balloon_view():
         o('TabletHolder', B_TABLET, 4, [spr(f'{vp}/TabletHolder')]),
         o('TabletHolderRim', B_TABLET, 3, [spr(f'{vp}/TabletHolderRim')]),
         o('TabletOn', B_TABLET, 5, [spr(f'{vp}/TabletOn')], digits, active=False),
-        door('TabletDoor', B_TABLET, (3.6, 2.6), 4, 'tabletInteractable'),
+        door('TabletDoor', B_TABLET, (3.6, 2.4), 4, 'tabletInteractable'),
         o('Map', B_MAP, 4, [spr(f'{vp}/Map')], mini),
         o('MapRim', B_MAP, 3, [spr(f'{vp}/MapRim')]),
-        door('MapDoor', B_MAP, (2.8, 2.4), 5, 'mapInteractable'),
+        door('MapDoor', B_MAP, (2.8, 2.2), 5, 'mapInteractable'),
     ]
     reactions = [
         {'comment': 'the bottles are right: the gas goes into the envelope, the burner wants lighting', 'on': {'puzzle': 6}, 'together': True, 'do': [
@@ -366,16 +366,16 @@ def villain_view():
         o('Woman2', (-2.9, -1.6), 3, [spr(f'{vp}/Woman2'), box(1.6, 3.6), {'class': 'Character', 'componentId': 'womanChar', 'hasHint': False}], active=False),
         o('WomanTalk', (-2.6, 0.4), 4, [box(2.4, 3.2), {'class': 'Character', 'componentId': 'womanCage', 'hasHint': False}]),
         o('Villain', (-0.3, -0.55), 3, [spr(f'{vp}/Villain'), box(2.4, 5.0), {'class': 'Character', 'componentId': 'villainChar', 'hasHint': False}]),
-        o('Chest', chest, 4, [spr(f'{vp}/Chest')]),
+        o('Chest', chest, 5, [spr(f'{vp}/Chest')]),
         o('ChestInside', add(chest, (0, 0.2)), 3, [spr(f'{vp}/ChestInside')]),
-        o('ChestLockRim', add(chest, (0, -0.15)), 5, [spr(f'{vp}/ChestLockRim')]),
+        o('ChestLockRim', add(chest, (0, -0.15)), 6, [spr(f'{vp}/ChestLockRim')]),
         door('ChestLockDoor', add(chest, (0, -0.15)), (1.4, 1.3), 3, 'chestLockInteractable', order=40),
-        pickable('Rocket', add(chest, (-0.9, 0.45)), 'Rocket15', (1.0, 1.0), enabled=False, scale=1.1, order=5),
-        pickable('Tablet', add(chest, (0.2, 0.45)), 'Tablet15', (1.0, 1.0), enabled=False, scale=1.2, order=5),
-        pickable('Matches', add(chest, (1.25, 0.35)), 'Matches15', (0.9, 0.8), enabled=False, scale=0.8, order=5),
-        o('Lid', lid, 6, [spr(f'{vp}/Lid'), box(4.2, 1.5),
+        pickable('Rocket', add(chest, (-0.9, 0.45)), 'Rocket15', (1.0, 1.0), enabled=False, scale=1.1, order=4),
+        pickable('Tablet', add(chest, (0.2, 0.45)), 'Tablet15', (1.0, 1.0), enabled=False, scale=1.2, order=4),
+        pickable('Matches', add(chest, (1.25, 0.35)), 'Matches15', (0.9, 0.8), enabled=False, scale=0.8, order=4),
+        o('Lid', lid, 7, [spr(f'{vp}/Lid'), box(4.2, 1.5),
                           touch('Normal', componentId='lid', isEnabled=False, disableAfterAction=True, listeners=[vpath(vp)])],
-          [o('Rim', (0, 0), 5, [spr(f'{vp}/LidRim')], active=False)]),
+          [o('Rim', (0, 0), 6, [spr(f'{vp}/LidRim')], active=False)]),
     ]
     reactions = [
         {'comment': 'the cloud bobs for ever', 'on': {'level': 'start'}, 'do': [
@@ -383,7 +383,7 @@ def villain_view():
         {'comment': 'the lock turned: the lid slides off the chest', 'on': {'puzzle': 3}, 'do': [
             {'disable': 'ChestLockDoor'}, {'hide': 'ChestLockRim'},
             {'sound': 'genericSlide2', 'volume': 0.4, 'delay': 1.5},
-            {'moveLocal': 'Lid', 'x': -2.75 + 4.3, 'duration': 0.3, 'ease': 'OutCirc'},
+            {'moveLocal': 'Lid', 'x': lid[0] + 0.6, 'duration': 0.3, 'ease': 'OutCirc'},
             {'together': [{'enable': 'Lid'}, {'show': 'Lid/Rim'}]}]},
         {'comment': 'the lid is pushed right off: what the chest holds can be taken', 'on': {'component': 'lid'}, 'do': [
             {'hide': 'Lid/Rim'}, {'moveLocal': 'Lid', 'to': [4.4, -2.9], 'duration': 0.3, 'ease': 'InQuad'},

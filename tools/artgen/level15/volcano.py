@@ -18,7 +18,7 @@ RAMP_OUT = (2.67, -2.41)   # run out over the chasm
 RAMP_SIZE = (4.2, 0.36)
 VILLAIN = (3.35, -0.95)
 CHEST = (4.25, -1.85)
-CAGE = (1.9, 1.1)          # the woman's cage hangs under the cloud
+CAGE = (1.9, -0.25)         # the woman's cage hangs under the cloud, low enough that her face shows
 CLOUD = (1.6, 2.4)
 CLOUD_BOB = (2.25, 2.56)
 KEY = (-3.35, -3.05)
@@ -28,7 +28,7 @@ B_GAUGE1 = (-3.6, 1.6)
 B_GAUGE2 = (-2.2, 1.6)
 B_BURNER = (0.2, 2.5)
 B_BOTTLES = (-2.9, -1.6)
-B_TABLET = (2.6, -1.2)
+B_TABLET = (2.6, -1.75)     # on the basket's rail, clear of the map above it
 B_MAP = (1.4, 0.6)          # the map's mirror on the basket wall (its corner elements are local to it)
 
 # ---- the bridge system (view 2)

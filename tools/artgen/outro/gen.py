@@ -142,7 +142,7 @@ def flying_balloon():
 
 
 def small_cloud():
-    svg('Cloud', 360, 160, cloud(180, 90, 1.5), comment='a cloud drifting past the balloon')
+    svg('Cloud', 360, 220, cloud(180, 110, 1.5), comment='a cloud drifting past the balloon')
 
 
 for f in (sky, water, island, small_balloon, smoke, rock, high_sky, flying_balloon, small_cloud):
