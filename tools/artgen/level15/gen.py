@@ -453,16 +453,21 @@ def system_box_view():
     obj(f'{vp}/Key', 260, 120, key_art(1.3))
 
 
+BOW_ARC = f'M180 {-C_BOW_TOP * 100:g} Q300 {-(C_BOW_TOP + C_BOW_BOTTOM) * 50:g} 180 {-C_BOW_BOTTOM * 100:g}'
+
+
 def crossbow_view():
     vp = 'CrossbowView'
     b = dusk_sky(900)
     b += cloud_shape(1000, 140, 1.1)
     b += rect(-10, 760, 1420, 160, C['stoneShade'], 4)
     bg(vp, b)
-    obj(f'{vp}/Bow', 900, 700, line('M-60 120 L-200 340 M-60 120 L80 340 M-60 120 L-60 340', C['woodDark'], 18)
-        + rect(-380, -30, 640, 60, C['wood'], 5, 16) + line('M180 -300 Q300 0 180 300', C['iron'], 26) + line('M180 -300 Q300 0 180 300', C['steel'], 12)
+    # the bow's tips sit 2.36 above and 3.64 below the stock: where its two strings, posed by the code, meet
+    obj(f'{vp}/Bow', 900, 800, line('M-60 120 L-200 340 M-60 120 L80 340 M-60 120 L-60 340', C['woodDark'], 18)
+        + rect(-380, -30, 640, 60, C['wood'], 5, 16) + line(BOW_ARC, C['iron'], 26) + line(BOW_ARC, C['steel'], 12)
         + rect(-40, 20, 50, 90, C['woodDark'], 4, 10), comment='the crossbow, seen from beside; its strings are pictures of their own')
-    obj(f'{vp}/String', 600, 20, line('M0 0 H300', C['foam'], 8), comment='a bow string, from its end at the picture centre to the right')
+    obj(f'{vp}/String', int(STRING_LENGTH * 200) + 20, 20, line(f'M0 0 H{STRING_LENGTH * 100:g}', C['foam'], 8),
+        comment='a bow string, from its end at the picture centre to the right')
     obj(f'{vp}/Rocket', 300, 120, rocket_art(1.3))
     obj(f'{vp}/RocketRim', 320, 140, rim('M-100 -20 H60 L110 0 L60 20 H-100 Z', 16))
     obj(f'{vp}/Groove', 360, 110, rim('M-160 -30 H160 V30 H-160 Z', 16))

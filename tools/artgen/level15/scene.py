@@ -330,13 +330,14 @@ def system_box_view():
 # ====================================================================== CrossbowView (8)
 def crossbow_view():
     vp = 'CrossbowView'
-    bow_end = (C_BOW[0] + 1.9, C_BOW[1])
+    tip1 = (C_BOW[0] + C_BOW_X, C_BOW[1] + C_BOW_TOP)
+    tip2 = (C_BOW[0] + C_BOW_X, C_BOW[1] + C_BOW_BOTTOM)
     objs = [
         o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
         o('Ramp', (3.0, -2.8), 1, [spr(f'{vp}/Ramp')], active=False),
         o('Bow', C_BOW, 3, [spr(f'{vp}/Bow')]),
-        o('String1', add(bow_end, (0, 3.0)), 4, [spr(f'{vp}/String')], rot=-21.5, scale=[0.39, 1, 1]),
-        o('String2', add(bow_end, (0, -3.0)), 4, [spr(f'{vp}/String')], rot=-201.2, scale=[0.59, 1, 1]),
+        o('String1Pivot', tip1, 4, [], [o('String1', (0, 0), 4, [spr(f'{vp}/String')], rot=-21.5, scale=[0.39, 1, 1])], rot=STRING1_BASE),
+        o('String2Pivot', tip2, 4, [], [o('String2', (0, 0), 4, [spr(f'{vp}/String')], rot=-201.2, scale=[0.59, 1, 1])], rot=STRING2_BASE),
         o('Groove', C_ROCKET_START, 2, [spr(f'{vp}/Groove')]),
         use_target('RocketTap', C_ROCKET_START, (3.2, 1.2), 'Rocket15', 'rocketTarget', vp),
         o('PullRocket', C_ROCKET_START, 5, [spr(f'{vp}/Rocket'), box(2.6, 1.0),
@@ -349,7 +350,7 @@ def crossbow_view():
         {'on': 'LEVEL15_ROCKET_FIRED', 'do': [{'hide': 'PullRocket'}]},
         {'on': {'puzzle': 2}, 'do': [{'show': 'Ramp', 'delay': 2}]},
     ]
-    comp = {'class': 'CrossbowView', 'id': 8, 'parentId': 0, 'rocket': './PullRocket', 'string1': './String1', 'string2': './String2',
+    comp = {'class': 'CrossbowView', 'id': 8, 'parentId': 0, 'rocket': './PullRocket', 'string1': './String1Pivot/String1', 'string2': './String2Pivot/String2',
             'reactions': reactions}
     return o(vp, (VIEW_X, 0), None, [comp], objs)
 

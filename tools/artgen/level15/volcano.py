@@ -66,5 +66,13 @@ T_GO = (0.0, -1.3)
 S_KEYHOLE = (1.581, 1.669)  # the key slides in here from S_KEY_START
 S_KEY_START = (2.35, 1.669)
 C_BOW = (0.0, 0.2)
+# The bow's tips, above and below the stock, and the length of a string at full scale. The code scales the
+# top string to 0.39 and the bottom one to 0.59 of it at rest, so together they span the bow from tip to
+# tip; pulled, both bend back to meet behind the bow.
+C_BOW_X = 1.8
+C_BOW_TOP, C_BOW_BOTTOM = 2.36, -3.64
+STRING_LENGTH = 6.1
+# The strings' pivots turn them so that their rest angles lie along the bow (straight down, straight up).
+STRING1_BASE, STRING2_BASE = -68.5, -68.8
 C_ROCKET_START = (-0.2, 0.2)
 C_ROCKET_END = (-2.2, 0.2)
