@@ -343,9 +343,10 @@ def bridge_system_view():
 def chest_lock_view():
     vp = 'ChestLockView'
     b = rect(-10, -10, 1420, 920, C['woodDark'], 0)
-    b += rect(120, 80, 1160, 760, C['wood'], 6, 20)
+    # the chest's front runs on below the picture, so the mirrored bleed of taller screens continues it
+    b += rect(120, 80, 1160, 860, C['wood'], 6, 20)
     for x in (220, 1120):
-        b += rect(x, 80, 60, 760, C['iron'], 4)
+        b += rect(x, 80, 60, 860, C['iron'], 4)
     b += rect(520, 150, 360, 620, C['ironShade'], 5, 16)
     # the slot the plate slides in
     b += rect(660, 180, 80, 560, INK, 0, 12, 0.5)
