@@ -17,6 +17,11 @@ def px(x, y):
     return L.px(x, y)
 
 
+def round_rim(r, w=10):
+    """the warm rim of a round thing the player touches, a circle about its centre (drawn behind it)"""
+    return rim(f'M{-r} 0 A{r} {r} 0 1 0 {r} 0 A{r} {r} 0 1 0 {-r} 0 Z', w)
+
+
 def obj_svg(name, w, h, body, comment=''):
     """an object's picture drawn about its centre"""
     svg(name, w, h, g(body, f'translate({w / 2} {h / 2})'), comment=comment)
@@ -225,10 +230,10 @@ def cave_view():
            C['stoneShade'], 4)
     b += rim(f'M{wx - 140} {wy - 70} Q{wx} {wy - 95} {wx + 150} {wy - 65} L{wx + 140} {wy + 75} Q{wx} {wy + 90} {wx - 150} {wy + 70} Z', 10)
     # floor and ledge
-    b += p('M0 640 Q300 600 560 640 L600 760 L1080 760 Q1200 620 1400 640 V900 H0 Z', C['stoneShade'], 4)
+    b += p('M-10 640 Q300 600 560 640 L600 760 L1080 760 Q1200 620 1410 640 V910 H-10 Z', C['stoneShade'], 4)
     b += p('M0 690 Q300 650 560 690 L580 760 H0 Z', C['stone'], 0, 0.6)
     # the water below the ledge
-    b += p('M560 740 Q820 720 1090 742 L1130 900 H520 Z', 'url(#caveWater)', 4)
+    b += p('M560 740 Q820 720 1090 742 L1135 910 H515 Z', 'url(#caveWater)', 4)
     for y in (780, 820, 860):
         b += line(f'M{600 + (y % 40)} {y} q30 -10 60 0 q30 10 60 0 M{820 + (y % 50)} {y} q30 -10 60 0', C['foam'], 3, 0.5)
     # the tunnel to the outside behind the rocks
@@ -246,7 +251,10 @@ def cave_view():
     b += rim(f'M{sbx - 60} {sby - 50} h120 v100 h-120 Z', 12)
     # the winch post on the right wall
     nx, ny = px(*C_['winch'])
-    b += rect(nx - 16, ny - 40, 32, 260, C['woodDark'], 4, 6)
+    # bolted to the rock above the tunnel, not standing in its mouth
+    b += rect(nx - 50, ny - 50, 100, 120, C['woodDark'], 4, 8)
+    for bx_, by_ in ((nx - 34, ny - 34), (nx + 34, ny - 34), (nx - 34, ny + 54), (nx + 34, ny + 54)):
+        b += circ(bx_, by_, 6, C['iron'], 2)
     b += rim(f'M{nx - 70} {ny - 70} h140 v140 h-140 Z', 10)
     # monkey door hint: worn ground where it sits
     mx, my = px(*C_['monkey'])
@@ -310,11 +318,11 @@ def rocks_view():
     b += p(f'M{ex - 170} {ey + 300} Q{ex - 170} {ey - 260} {ex} {ey - 280} Q{ex + 170} {ey - 260} {ex + 170} {ey + 300} Z', C['skyHorizon'], 3)
     b += p(f'M{ex - 170} {ey + 120} Q{ex} {ey + 60} {ex + 170} {ey + 110} V{ey + 300} H{ex - 170} Z', C['leaf'], 0, 0.8)
     # the ledge and the water the ring pays out over
-    b += p('M0 620 Q200 590 420 620 L460 900 H0 Z', C['stoneShade'], 4)
-    b += p('M400 640 Q800 610 1400 640 V900 H420 Z', 'url(#rocksWater)', 4)
+    b += p('M-10 620 Q200 590 420 620 L460 910 H-10 Z', C['stoneShade'], 4)
+    b += p('M400 640 Q800 610 1410 640 V910 H420 Z', 'url(#rocksWater)', 4)
     for y in (700, 760, 830):
         b += line(f'M{500 + y % 60} {y} q40 -12 80 0 q40 12 80 0 M{820 + y % 70} {y} q40 -12 80 0', C['foam'], 3, 0.5)
-    b += p('M1000 660 Q1250 600 1400 620 V900 H980 Z', C['stoneShade'], 4)
+    b += p('M1000 660 Q1250 600 1410 620 V910 H980 Z', C['stoneShade'], 4)
     # the winch's post
     cx, cy = px(*L.ROCKS['crank'])
     b += rect(cx - 30, cy - 200, 60, 420, C['woodDark'], 4, 8)
@@ -328,10 +336,11 @@ def rocks_view():
     obj_svg('RocksView/Drum', 240, 240, circ(0, 0, 100, C['wood'], 5) + circ(0, 0, 70, C['woodDark'], 3)
             + ''.join(line(f'M-95 {y} H95', C['woodLight'], 3, 0.5) for y in (-40, 0, 40)), 'the winch\'s drum')
     obj_svg('RocksView/Wheel', 180, 180, wheel(62, 12), 'a cog of the winch, turning with the crank')
-    obj_svg('RocksView/Crank', 300, 300, crank(110) + rim('M-40 -180 h80 v180 h-80 Z', 12), 'the crank: turn it to pay the ring out')
+    crank_rim = rim('M-14 -120 V-170 A12 12 0 0 1 14 -170 V-120 A22 22 0 0 1 -14 -120 Z M-14 -110 V0', 14)
+    obj_svg('RocksView/Crank', 300, 300, crank_rim + round_rim(40, 12) + crank(110), 'the crank: turn it to pay the ring out')
     obj_svg('RocksView/Rope', 560, 40, line('M-270 0 H270', C['woodDark'], 8) + line('M-270 0 H270', C['woodLight'], 3, 0.6)
             + rect(260, -14, 16, 28, C['iron'], 3, 4), 'the rope from the winch out over the water')
-    obj_svg('RocksView/Ring', 90, 90, ring(1.6) + rim('M-30 -30 h60 v60 h-60 Z', 10), 'the ring on the rope: things can be hung on it')
+    obj_svg('RocksView/Ring', 90, 90, round_rim(38) + ring(1.6), 'the ring on the rope: things can be hung on it')
     obj_svg('RocksView/HookOnRing', 130, 130, hook(1.1), 'the hook hung on the ring')
     obj_svg('RocksView/BananasOnRing', 140, 140, bananas(1.0), 'the bananas hung on the hook')
     for k in range(5):
@@ -343,7 +352,7 @@ def rocks_view():
 def bananas_view():
     defs = air_defs('boxAir')
     b = cave_back('boxAir')
-    b += p('M0 560 Q700 520 1400 560 V900 H0 Z', C['stoneShade'], 4)
+    b += p('M-10 560 Q700 520 1410 560 V910 H-10 Z', C['stoneShade'], 4)
     b += p('M0 620 Q700 590 1400 620 V900 H0 Z', C['stone'], 0, 0.5)
     bx, by = px(*L.BANANAS['box'])
     b += shadow(bx, by + 140, 220, 26)
@@ -362,7 +371,7 @@ def bananas_view():
 def monkey_view():
     defs = air_defs('monkeyAir')
     b = cave_back('monkeyAir')
-    b += p('M0 600 Q700 560 1400 600 V900 H0 Z', C['stoneShade'], 4)
+    b += p('M-10 600 Q700 560 1410 600 V910 H-10 Z', C['stoneShade'], 4)
     # the garage mouth on the left the car rolls out of
     b += p('M0 420 H150 Q190 560 160 640 H0 Z', C['ink'], 0, 0.6)
     svg('BigMonkeyView/Background', 1400, 900, b, defs, 'the monkey\'s corner of the cave, the lever panel in the wall')
@@ -382,10 +391,17 @@ def monkey_view():
 def lights_view():
     defs = air_defs('lightsAir')
     b = cave_back('lightsAir')
-    b += p('M0 700 Q700 660 1400 700 V900 H0 Z', C['stoneShade'], 4)
+    b += p('M-10 700 Q700 660 1410 700 V910 H-10 Z', C['stoneShade'], 4)
     gx, gy = px(*L.LIGHTS['plug'])
-    b += rect(gx - 90, gy - 10, 180, 110, C['stoneShade'], 4, 10)
-    b += rim(f'M{gx - 90} {gy - 10} h180 v110 h-180 Z', 12)
+    # the accumulator stands on a wooden ledge (AccumulatorPlugged lies 30 pu below the plug point)
+    ledge_y = gy + 96
+    b += rect(gx - 125, ledge_y, 250, 28, C['wood'], 4, 6) + rect(gx - 123, ledge_y + 18, 246, 8, C['woodDark'], 0, 4, 0.8)
+    b += line(f'M{gx - 95} {ledge_y + 28} l24 44 M{gx + 95} {ledge_y + 28} l-24 44', C['woodDark'], 8)
+    # where it goes: its shape dashed on the wall, a pale mark at each pole
+    b += (f'  <rect x="{gx - 83}" y="{gy - 17}" width="166" height="112" rx="12" fill="{C["stoneShade"]}" '
+          f'stroke="{C["warmLight"]}" stroke-width="5" stroke-dasharray="16 12" opacity="0.9"/>\n')
+    b += rect(gx - 61, gy - 38, 29, 21, C['red'], 3, 4, 0.45) + rect(gx + 32, gy - 38, 29, 21, C['blue'], 3, 4, 0.45)
+    b += rim(f'M{gx - 100} {gy - 50} h200 v146 h-200 Z', 12)
     svg('LightsView/Background', 1400, 900, b, defs, 'the projector\'s switch box on the cave wall, a ledge for the accumulator')
     # the plate of the switch box: drawn above its centre, where the switches slide
     pb = rect(-240, -300, 480, 240, C['steel'], 5, 16)
@@ -395,8 +411,8 @@ def lights_view():
     pb += line('M-200 -70 H200', C['steelShade'], 4)
     svg('LightsView/Panel', 520, 640, g(pb, 'translate(260 320)'), comment='the switch box\'s plate, with a lamp of each colour')
     for c in L.COLOURS:
-        sw = rect(-26, -40, 52, 80, HEX[c], 4, 14) + rect(-26, 10, 52, 30, SHADE[c], 0, 10, 0.8) + line('M-14 -26 H14', C['white'], 4, 0.6)
-        sw += rim('M-30 -44 h60 v88 h-60 Z', 10)
+        sw = rim('M-16 -40 h32 a10 10 0 0 1 10 10 v60 a10 10 0 0 1 -10 10 h-32 a10 10 0 0 1 -10 -10 v-60 a10 10 0 0 1 10 -10 Z', 10)
+        sw += rect(-26, -40, 52, 80, HEX[c], 4, 14) + rect(-26, 10, 52, 30, SHADE[c], 0, 10, 0.8) + line('M-14 -26 H14', C['white'], 4, 0.6)
         obj_svg(f'LightsView/Switch{c.capitalize()}', 90, 110, sw, f'the {c} switch')
     cab1 = line('M-120 -200 Q-160 -60 -80 40', C['red'], 10) + line('M-60 -200 Q-20 -60 -10 30', C['asphalt'], 10)
     cab1 += p('M-80 40 l16 -8 l-4 18 l18 -6 l-10 20', C['yellow'], 3) + p('M-10 30 l14 -6 l-2 16 l16 -4', C['yellow'], 3)
@@ -457,7 +473,7 @@ def lock_view():
     b = rect(0, 0, 1400, 900, C['sandShade'], 0)
     b += rect(60, 60, 1280, 780, C['steel'], 6, 30)
     cx, cy = px(-0.94 + 2 * 1.32, 2.66 - 2 * 1.32)
-    b += rect(cx - 350, cy - 350, 700, 700, C['asphalt'], 6, 24)
+    b += rect(cx - 335, cy - 335, 670, 670, C['asphalt'], 6, 24)
     for r in range(5):
         for c in range(5):
             X, Y = px(-0.94 + 1.32 * c, 2.66 - 1.32 * r)
@@ -470,15 +486,14 @@ def lock_view():
     for sx, sy in ((100, 100), (1300, 100), (100, 800), (1300, 800)):
         b += circ(sx, sy, 14, C['iron'], 3)
     svg('LightsLockView/Background', 1400, 900, b, comment='the lights lock on the box\'s lid: twenty-three lights, two holes')
-    obj_svg('LightsLockView/LightOff', 120, 120, circ(0, 0, 50, C['ironShade'], 4) + circ(-14, -14, 12, C['steel'], 0, 0.5)
-            + rim('M-50 -50 h100 v100 h-100 Z', 8), 'a light of the lock, off')
+    obj_svg('LightsLockView/LightOff', 120, 120, round_rim(52, 8) + circ(0, 0, 50, C['ironShade'], 4)
+            + circ(-14, -14, 12, C['steel'], 0, 0.5), 'a light of the lock, off')
     defs = radgrad('lit', C['warmLight'], C['yellow'])
     svg('LightsLockView/LightOn', 140, 140, g(circ(0, 0, 60, C['yellow'], 0, 0.35) + circ(0, 0, 50, 'url(#lit)', 4)
                                               + circ(-14, -14, 12, C['white'], 0, 0.7), 'translate(70 70)'), defs,
         'a light of the lock, on')
-    rb = circ(0, 0, 62, C['red'], 5) + circ(-18, -18, 16, C['white'], 0, 0.4)
+    rb = round_rim(64) + circ(0, 0, 62, C['red'], 5) + circ(-18, -18, 16, C['white'], 0, 0.4)
     rb += p('M-22 -4 A24 24 0 1 0 0 -24', 'none', 6) + p('M-4 -34 L4 -24 L-6 -14', 'none', 6)
-    rb += rim('M-66 -66 h132 v132 h-132 Z', 10)
     obj_svg('LightsLockView/Reset', 150, 150, rb, 'the reset button: every light off')
 
 

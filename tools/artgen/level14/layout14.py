@@ -22,12 +22,12 @@ CAVE = {
     'wall': (-1.3, 2.55),           # the painted wall the projector lights
     'winch': (3.0, 1.45),
     'ring': (2.35, 2.315),
-    'rocks': (4.0, -1.0),
+    'rocks': (3.6, -1.0),           # the tunnel and its rocks, clear of the item column on 16:9
     'accumulator': (1.7, -2.55),
     'car': (-2.0, -1.75),
 }
-ROCKS_IN_CAVE = [(3.2, -2.0), (4.0, -2.1), (4.75, -1.95), (3.5, -1.35), (4.3, -1.3), (3.9, -0.7),
-                 (3.1, -0.85), (4.7, -0.75), (3.55, -0.15), (4.25, -0.05)]
+ROCKS_IN_CAVE = [(2.8, -2.0), (3.6, -2.1), (4.35, -1.95), (3.1, -1.35), (3.9, -1.3), (3.5, -0.7),
+                 (2.7, -0.85), (4.3, -0.75), (3.15, -0.15), (3.85, -0.05)]
 
 ROCKS = {
     'winch': (-4.2, 0.0),           # parent of the ring: the ring runs at local (0.56 .. 5.53, 1.015)
