@@ -1,8 +1,8 @@
 // Level 14, the cave: the walkthrough played through real input at both screen shapes (the autoplay is in
 // autoplay_test.cpp), then the rules of its parts in its own scene: the levers' links and the power they
 // wait for, the lights lock's toggles round its holes and its solved state, the coloured switches, the
-// winch's ring that takes the hook and the bananas only while pulled in, the toy used three times on the
-// rocks, and skipping both puzzles through the hints window.
+// winch's ring that takes the hook and the bananas only while pulled in, what the hints point at by the
+// winch, the toy used three times on the rocks, and skipping both puzzles through the hints window.
 #include "game/levels/level14/level14.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,14 @@ struct Level14Test : mwtest::LevelFixture {
     r->targetAngle = share * (r->maxAngle - r->minAngle);
     h.seconds(1.5f);
   }
+  // The best thing the hints offer in the rocks view, by its object's name; empty when nothing there.
+  std::string RocksHint() const {
+    mw::Hints::UpdateHintsList();
+    for (const auto& c : mw::Hints::availableHints)
+      if (c->viewId == ROCKS_VIEW) return c->name;
+    return "";
+  }
+  float RingX() const { return find("Level14/RocksView/Winch/Ring")->localPosition().x; }
 };
 
 // --- the levers ---
@@ -235,6 +243,40 @@ TEST_F(Level14Test, TheRingTakesTheHookThenTheBananasOnlyWhilePulledIn) {
   EXPECT_FALSE(Shown("Level14/BigMonkeyView/Monkey"));
   EXPECT_TRUE(Enabled("Level14/BigMonkeyView/LeversDoor"));
   EXPECT_LT(find("Level14/CaveView/Monkey")->localPosition().y, -4) << "the monkey is in the water";
+  // The crank springs back, but the bait stays out over the water, as the cave shows it.
+  Enter(ROCKS_VIEW);
+  EXPECT_NEAR(get<mw::Rotator>("Level14/RocksView/Crank")->currentAngle, 0, 0.01f);
+  EXPECT_GT(RingX(), mw::RocksView::RING_START_X + 0.9f * mw::RocksView::RING_TRAVEL);
+}
+
+TEST_F(Level14Test, TheHintsInTheRocksViewPointAtWhatToDoThereAtEachStage) {
+  Enter(ROCKS_VIEW);
+  EXPECT_EQ(RocksHint(), "") << "nothing to do here with empty hands";
+  give("Hook14");
+  EXPECT_EQ(RocksHint(), "HookTarget");
+  Crank(0.5f);
+  EXPECT_EQ(RocksHint(), "") << "the ring is out of reach";
+  Crank(0);
+  UseItem("Hook14", "Level14/RocksView/HookTarget", 1.2f);
+  EXPECT_EQ(RocksHint(), "") << "the bananas are not held yet, and the crank has nothing to carry";
+  give("Bananas14");
+  EXPECT_EQ(RocksHint(), "BananasTarget");
+  UseItem("Bananas14", "Level14/RocksView/BananasTarget", 1.2f);
+  EXPECT_EQ(RocksHint(), "Crank");
+  Crank(1);
+  h.seconds(6);
+  Enter(ROCKS_VIEW);
+  EXPECT_EQ(RocksHint(), "") << "the bait is out: nothing here until the toy";
+
+  give("Kinky14");
+  h.seconds(0.1f);
+  ASSERT_TRUE(tapItem("Kinky14"));
+  for (int go = 0; go < 3; ++go) {
+    EXPECT_EQ(RocksHint(), "RocksTarget") << go;
+    ASSERT_TRUE(tap("Level14/RocksView/RocksTarget")) << go;
+    h.seconds(1.5f);
+  }
+  EXPECT_EQ(RocksHint(), "Exit");
 }
 
 // --- the rocks ---
@@ -247,6 +289,7 @@ TEST_F(Level14Test, TheToyClearsTheRocksInThreeGoesAndOnlyThenOpensTheExit) {
   const int ends[] = {3, 6, 10};
   for (int go = 0; go < 3; ++go) {
     EXPECT_FALSE(Enabled("Level14/RocksView/Exit")) << go;
+    EXPECT_FALSE(Shown("Level14/RocksView/ExitGlow")) << go;
     // The toy stays chosen from one go to the next.
     ASSERT_TRUE(tap("Level14/RocksView/RocksTarget")) << go;
     h.seconds(1.5f);
@@ -255,6 +298,8 @@ TEST_F(Level14Test, TheToyClearsTheRocksInThreeGoesAndOnlyThenOpensTheExit) {
       EXPECT_EQ(Shown("Level14/CaveView/Rock" + std::to_string(i)), i >= ends[go]) << go << " rock " << i;
   }
   EXPECT_TRUE(Enabled("Level14/RocksView/Exit"));
+  h.seconds(1);
+  EXPECT_TRUE(Shown("Level14/RocksView/ExitGlow")) << "daylight shows the way out";
   EXPECT_FALSE(Enabled("Level14/RocksView/RocksTarget"));
   EXPECT_EQ(inv()->GetItemOfType("Kinky14"), nullptr) << "the toy has done its job";
   ASSERT_TRUE(tap("Level14/RocksView/Exit"));

@@ -112,7 +112,7 @@ void RocksView::UpdateParts() {
   if (!crank) return;
   for (auto* w : {&wheel1, &wheel2})
     if (eng::Object* o = w->get()) o->setLocalRotation(crank->currentAngle);
-  float p = std::clamp(crank->currentProgress, 0.0f, 1.0f);
+  float p = baitSet ? 1.0f : std::clamp(crank->currentProgress, 0.0f, 1.0f);
   if (eng::Object* r = Live(ring, *this, "ring")) {
     eng::Vec3 at = r->localPosition();
     r->setLocalPosition({RING_START_X + RING_TRAVEL * p, RING_Y, at.z});
@@ -182,6 +182,7 @@ void RocksView::ClearNextRocks() {
   if (BaseComponent* e = Live(exit, *this, "exit")) e->Enable(true);
   if (Touchable* t = rocksTarget.get()) t->Enable(false);
   if (Inventory::instance) Inventory::instance->RemoveItemOfType(KINKY_ITEM);
+  Cue(TUNNEL_CLEAR);
 }
 
 void RocksView::Close() {

@@ -75,6 +75,8 @@ class RocksView : public LitView {
   static constexpr float RESET_DELAY = 1;
   // The first rock of each group; the last entry ends the last group.
   static constexpr int rockStacks[] = {0, 3, 6, 10};
+  // Given when the last rocks have gone: the scene lights the way out.
+  static constexpr std::string_view TUNNEL_CLEAR = "TunnelClear";
 
   eng::Weak<Rotator> lever;
   eng::Weak<eng::Object> wheel1;
@@ -97,8 +99,13 @@ class RocksView : public LitView {
   void ReceiveComponentEvent(BaseComponent* component, BaseComponent::ComponentEventType evt,
                              const Value& value) override;
   void Close() override;
+  std::span<const std::string_view> Cues() const override {
+    static constexpr std::string_view kCues[] = {TUNNEL_CLEAR};
+    return kCues;
+  }
 
-  // Places the wheels, the ring and the targets for the crank's angle.
+  // Places the wheels, the ring and the targets for the crank's angle. Once the bait is out over the
+  // water the ring stays there, as the cave shows it, whatever the crank does after.
   void UpdateParts();
 
  private:

@@ -346,6 +346,10 @@ def rocks_view():
     for k in range(5):
         obj_svg(f'RocksView/Rock{k}', 220, 200, rock(95, 80, k + 3, (C['stone'], C['stoneShade'])[k % 2]),
                 'a rock blocking the tunnel')
+    # down to the water line, which the glow must not cover
+    mouth = 'M-170 132 Q-172 -250 0 -280 Q172 -250 170 132'
+    glow = p(mouth + ' Z', C['warmLight'], 0, 0.22) + rim(mouth, 16)
+    obj_svg('RocksView/ExitGlow', 380, 640, glow, 'daylight and a warm edge round the cleared tunnel: the way out')
 
 
 # ------------------------------------------------------------------ BananasView
@@ -464,7 +468,6 @@ def wall_view():
                 body += circ(X, y, 42, C['white'], 5)
                 for s in range(3):
                     body += line(f'M{X + 36} {690 - s * 140} h26', C['white'], 6, 0.9)
-            body += p('M690 300 l20 -30 l20 30 Z M860 300 l20 -30 l20 30 Z', C['white'], 3, 0.8)
         svg(f'WallView/{name}Light', 1700, 1100, body, defs, f'the wall under the {name.lower()} light')
 
 

@@ -291,6 +291,7 @@ def rocks():
         pic('Wheel1', 'RocksView/Wheel', (cx + 1.1, cy + 0.9), 8),
         pic('Wheel2', 'RocksView/Wheel', (cx + 1.1, cy - 0.9), 8, scale=0.8),
         winch, crank,
+        pic('ExitGlow', 'RocksView/ExitGlow', (ex, ey), 3, active=False),
         obj('Exit', (ex, ey), 4, [box(2.6, 3.0),
                                   {'class': 'Touchable', 'touchableType': 'Normal', 'componentId': 'Exit',
                                    'isEnabled': False, 'destroyAfterAction': False, 'listeners': [LEVEL]}]),
@@ -305,6 +306,8 @@ def rocks():
         on('LEVEL14_BANANAS_USED', [{'show': 'Winch/Ring/BananasUsed'}]),
         on(comp('rocksTarget'), [{'sound': 'concreteMove2', 'volume': 0.7}, {'sound': 'rockImpact', 'volume': 0.5, 'delay': 0.8}],
            together=True, comment='The toy waddles at the rocks and knocks a group loose; they tumble down into the water.'),
+        on({'cue': 'TunnelClear'}, [{'fade': 'ExitGlow', 'alpha': 1, 'duration': 0.6, 'delay': 0.4}],
+           comment='The last rocks are gone: daylight through the tunnel, the way out.'),
     ]
     return view('RocksView', ROCKS, ch, rs, parentId=CAVE, lever='./Crank', wheel1='./Wheel1', wheel2='./Wheel2',
                 ring='./Winch/Ring', hookTarget='./HookTarget', bananasTarget='./BananasTarget',
