@@ -377,7 +377,10 @@ def monkey_view():
     b = cave_back('monkeyAir')
     b += p('M-10 600 Q700 560 1410 600 V910 H-10 Z', C['stoneShade'], 4)
     # the garage mouth on the left the car rolls out of
-    b += p('M0 420 H150 Q190 560 160 640 H0 Z', C['ink'], 0, 0.6)
+    # its roof runs flat into the left edge, so the mirrored bleed widens it instead of doubling its arch
+    b += p('M-10 640 V410 H70 Q160 405 185 470 Q205 540 190 640 Z', C['stoneDark'], 4)
+    b += p('M-10 640 V440 H60 Q135 438 158 490 Q175 550 165 640 Z', C['ink'], 0, 0.85)
+    b += line('M20 640 q40 -6 80 0 q30 4 60 0', C['stoneShade'], 3, 0.6)
     svg('BigMonkeyView/Background', 1400, 900, b, defs, 'the monkey\'s corner of the cave, the lever panel in the wall')
     pb = rect(-140, -125, 280, 250, C['steelShade'], 5, 14)
     for k in range(4):
