@@ -29,10 +29,59 @@ bool skippable(View* v) {
   return p && p->canSkip && !p->isComplete && p->hintEnabled;
 }
 
+View* viewAt(const Level& level, int id) {
+  return id >= 0 && id < static_cast<int>(level.views.size()) ? level.views[static_cast<size_t>(id)] : nullptr;
+}
+
+// Shown within its view: the object and every group above it up to the view's own object.
+bool shownInView(const eng::Object& o, const View& view) {
+  for (const eng::Object* p = &o; p && p != &view.object(); p = p->parent())
+    if (!p->activeSelf()) return false;
+  return true;
+}
+
+// Whether the player can walk into `view` from where they are: they can always go back up from the view on
+// screen, and every view below that on the way down needs an open door (enabled and shown) in the view
+// before it, or, for an item's close-up, the item in the bar. A view with no door at all is opened by the
+// story and counts as open.
+bool wayOpen(const Level& level, const View& view) {
+  std::vector<int> behind{0};
+  for (const View* v = level.currentView; v && v->id != 0 && behind.size() <= level.views.size();
+       v = viewAt(level, v->hintParentId))
+    behind.push_back(v->id);
+  const View* v = &view;
+  // Bounded by the number of views, so a loop in the scene's parent links cannot hang the game.
+  for (size_t guard = 0; v && guard <= level.views.size(); ++guard) {
+    if (std::find(behind.begin(), behind.end(), v->id) != behind.end()) return true;
+    if (!v->isEnabled) return false;
+    if (v->isPopup && !v->inventoryItemId.empty() && !held(v->inventoryItemId)) return false;
+    const View* before = viewAt(level, v->hintParentId);
+    if (!before) return false;
+    bool doors = false;
+    bool open = false;
+    for (auto& weak : before->components) {
+      auto* t = dynamic_cast<Touchable*>(weak.get());
+      if (!t || t->touchableType != Touchable::TouchableType::OpenView || t->viewId != v->id) continue;
+      doors = true;
+      open = open || (t->isEnabled && shownInView(t->object(), *before));
+    }
+    if (doors && !open) return false;
+    v = before;
+  }
+  return false;
+}
+
+// A hint must point at something the player can act on now: a lock behind a shut door or a handle in a
+// hidden group is not offered, rather than pointed at in vain (or opened for the player by the hint).
+bool canActNow(const Level& level, const View& view, const BaseComponent& c) {
+  return shownInView(c.object(), view) && wayOpen(level, view);
+}
+
 void gatherView(Level& level, View& view, std::vector<std::shared_ptr<Hint>>& out) {
   for (auto& weak : view.components) {
     BaseComponent* c = weak.get();
     if (!c || !c->isEnabled || !c->hasHint || !c->object().activeSelf() || !c->hintEnabled) continue;
+    if (!canActNow(level, view, *c)) continue;
     auto* t = dynamic_cast<Touchable*>(c);
     if (t && t->touchableType == Touchable::TouchableType::OpenView) {
       View* target = t->viewId >= 0 && t->viewId < static_cast<int>(level.views.size())

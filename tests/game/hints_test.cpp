@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/resources.h"
 #include "framework_fixture.h"
 #include "game/scene/puzzle.h"
@@ -112,6 +114,63 @@ TEST_F(HintsTest, TheListIsWrittenToTheLog) {
   h.clearLogs();
   Hints::UpdateHintsList();
   EXPECT_TRUE(h.logged("Hints:\nTouch, name: Door, score: 19\nTouch, name: Lamp, score: 19\n"));
+}
+
+// 0 main: a door to 1, locked at first, and a shelf, hidden at first, with a handle; 1 the room behind the
+// door: a dial; 2 the close-up of the box item: its lid.
+const char* kLockedLevel = R"([
+  {"name": "Level", "components": [{"class": "Level", "levelId": 9, "views": ["Views/MainView", "Views/RoomView",
+     "Views/BoxView"]}]},
+  {"name": "Views", "children": [
+    {"name": "MainView", "components": [{"class": "View", "id": 0}], "children": [
+      {"name": "Door", "position": [-3, 0], "components": [{"class": "BoxCollider"},
+        {"class": "Touchable", "touchableType": "OpenView", "viewId": 1, "isEnabled": false}]},
+      {"name": "Shelf", "active": false, "children": [
+        {"name": "Handle", "position": [3, 0], "components": [{"class": "BoxCollider"},
+          {"class": "Touchable", "touchableType": "Normal"}]}]}]},
+    {"name": "RoomView", "active": false, "components": [{"class": "View", "id": 1}], "children": [
+      {"name": "Dial", "components": [{"class": "BoxCollider"}, {"class": "Touchable", "touchableType": "Normal"}]}]},
+    {"name": "BoxView", "active": false, "components": [{"class": "View", "id": 2, "isPopup": true,
+        "inventoryItemId": "Box9"}], "children": [
+      {"name": "Lid", "components": [{"class": "BoxCollider"}, {"class": "Touchable", "touchableType": "Normal"}]}]}
+  ]}
+])";
+
+struct HintsReachTest : mwtest::FrameworkTest {
+  void SetUp() override {
+    ASSERT_TRUE(Load(kLockedLevel));
+    Hints::Init();
+  }
+  // The names of the components offered, in gathering order.
+  std::vector<std::string> offered() {
+    Hints::UpdateHintsList();
+    std::vector<std::string> out;
+    for (auto& h : Hints::availableHints)
+      if (h->component) out.push_back(h->name);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(HintsReachTest, WhatThePlayerCannotGetAtIsNotOffered) {
+  EXPECT_TRUE(offered().empty()) << "the dial is behind a locked door, the handle on a hidden shelf, the lid "
+                                    "in a box not found yet";
+  get<mw::BaseComponent>("Views/MainView/Door")->Enable(true);
+  h.world().find("Views/MainView/Shelf")->setActive(true);
+  give("Box9");
+  EXPECT_EQ(offered(), (std::vector<std::string>{"Dial", "Door", "Handle", "Lid"}));
+  // A door that is open but not shown (behind a curtain the story draws later) does not let the player in.
+  h.world().find("Views/MainView/Door")->setActive(false);
+  EXPECT_EQ(offered(), (std::vector<std::string>{"Handle", "Lid"}));
+}
+
+TEST_F(HintsReachTest, ThePlayerInsideAViewCanActThereWhateverItsDoor) {
+  // The story brought the player into the room; its door is still locked from outside.
+  level()->OpenView(1);
+  EXPECT_EQ(offered(), (std::vector<std::string>{"Dial"}));
+  // Back out, the room is out of reach again.
+  level()->OpenView(0);
+  EXPECT_TRUE(offered().empty());
 }
 
 }  // namespace
