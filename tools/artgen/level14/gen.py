@@ -2,7 +2,7 @@
 # the player touch, the items and the map piece. World (x, y) from a view centre is picture
 # (700 + 100x, 450 - 100y) on the 1400 x 900 canvas that generate.sh then gives its bleed; the light
 # washes are drawn straight on the full 1700 x 1100.
-import math, os, sys
+import math, os, re, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from levelkit import *
 import layout14 as L
@@ -20,6 +20,17 @@ def px(x, y):
 def round_rim(r, w=10):
     """the warm rim of a round thing the player touches, a circle about its centre (drawn behind it)"""
     return rim(f'M{-r} 0 A{r} {r} 0 1 0 {r} 0 A{r} {r} 0 1 0 {-r} 0 Z', w)
+
+
+def item_rim(body, grow=12):
+    """the warm rim of a thing to take: the art's own shapes, filled and stroked warm and wider, behind it"""
+    halo = re.sub(r'(fill|stroke)="(?!none)[^"]*"', lambda m: f'{m.group(1)}="{WARM}"', body)
+    halo = re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{float(m.group(1)) + grow:g}"', halo)
+    halo = re.sub(r' (stroke-)?opacity="[^"]*"', '', halo)
+    # shapes drawn with no outline get one, so every part of the silhouette carries the rim
+    halo = re.sub(r'<(path|rect|ellipse|circle)((?:(?!stroke=)[^>])*?)/>',
+                  lambda m: f'<{m.group(1)}{m.group(2)} stroke="{WARM}" stroke-width="{grow:g}"/>', halo)
+    return f'  <g opacity="0.55" stroke-linejoin="round" stroke-linecap="round">\n{halo}  </g>\n' + body
 
 
 def obj_svg(name, w, h, body, comment=''):
@@ -280,7 +291,7 @@ def cave_view():
     obj_svg('CaveView/Cap', 220, 60, rect(-100, -20, 200, 34, C['steel'], 4, 6) + rect(-30, -14, 60, 22, C['asphalt'], 3, 4)
             + ''.join(circ(-20 + 10 * k, -3, 3, C['yellow'], 0) for k in range(5)), 'the box\'s metal lid with its lights lock')
     obj_svg('CaveView/Hook', 120, 120, hook(0.8), 'the hook in the opened box, from afar')
-    obj_svg('CaveView/Bananas', 120, 120, bananas(0.7), 'the bananas beside the box, from afar')
+    obj_svg('CaveView/Bananas', 120, 120, item_rim(bananas(0.7), 10), 'the bananas beside the box, from afar')
     pb = rect(-90, -75, 180, 150, C['steelShade'], 4, 10)
     for k in range(4):
         pb += rect(-52 + 30 * k, -45, 14, 90, C['asphalt'], 2, 6)
@@ -446,7 +457,7 @@ def levers_view():
         b += circ(sx, sy, 10, C['iron'], 3)
     svg('LeversView/Background', 1400, 900, b, comment='the lever panel: four slots with marks for down, middle and up')
     for c in L.COLOURS:
-        kb = rect(-12, 0, 24, 50, C['iron'], 3, 6) + circ(0, 0, 44, HEX[c], 5) + circ(-14, -14, 12, C['white'], 0, 0.5)
+        kb = round_rim(46) + rect(-12, 0, 24, 50, C['iron'], 3, 6) + circ(0, 0, 44, HEX[c], 5) + circ(-14, -14, 12, C['white'], 0, 0.5)
         obj_svg(f'LeversView/Knob{c.capitalize()}', 110, 110, kb, f'the {c} lever\'s knob')
 
 
@@ -505,10 +516,10 @@ def lock_view():
 
 # ------------------------------------------------------------------ items, the map piece
 def items():
-    obj_svg('Accumulator14', 120, 120, accumulator(1.0), 'the accumulator: a heavy battery with red and blue poles')
-    obj_svg('Hook14', 120, 120, hook(1.0), 'an iron hook on a stub of rope')
-    obj_svg('Bananas14', 120, 120, bananas(1.0), 'a bunch of ripe bananas')
-    obj_svg('Kinky14', 120, 120, kinky(0.9), 'the wind-up tin robot, its key in its back')
+    obj_svg('Accumulator14', 120, 120, item_rim(accumulator(1.0)), 'the accumulator: a heavy battery with red and blue poles')
+    obj_svg('Hook14', 120, 120, item_rim(hook(1.0)), 'an iron hook on a stub of rope')
+    obj_svg('Bananas14', 120, 120, item_rim(bananas(1.0)), 'a bunch of ripe bananas')
+    obj_svg('Kinky14', 120, 120, item_rim(kinky(0.9)), 'the wind-up tin robot, its key in its back')
     b = p('M14 24 L62 12 L116 22 L122 70 L112 118 L58 124 L10 112 L18 66 Z', C['white'], 5)
     b += p('M14 24 L62 12 L116 22 L122 70 L112 118 L58 124 L10 112 L18 66 Z', C['sand'], 0, 0.5)
     b += p('M28 96 Q36 44 64 40 Q92 44 100 96 Z', C['stoneShade'], 3)
