@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
+#include "engine/app/main_loop.h"
 #include "engine/audio/audio_device.h"
 #include "engine/backends/display.h"
 #include "engine/core/log.h"
@@ -27,6 +27,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/media/web_pictures.h"
+extern "C" void mw_first_frame();
+#endif
 
 namespace eng {
 namespace {
@@ -149,6 +154,11 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
 }
 
 bool Engine::frame(float dt) {
+#ifdef __EMSCRIPTEN__
+  // The browser draws pictures asynchronously: while the pictures a new scene shows are being drawn, the
+  // game waits (the last frame stays on the canvas) so play never stalls on a picture.
+  if (webPicturesPending()) return !quitRequested_;
+#endif
   if (!display_->pollEvents(world_->input())) quitRequested_ = true;
   world_->setScreenSize(display_->width(), display_->height());
   world_->step(dt);
@@ -170,11 +180,20 @@ bool Engine::frame(float dt) {
 #endif
     if (draw) renderer_->prefetch(*world_);
   }
+#ifdef __EMSCRIPTEN__
+  if (webPicturesPending()) return !quitRequested_;
+#endif
   if (!draw) {
     renderer_->deferFrame(*world_);
   } else {
     renderer_->render(*world_);
     display_->present();
+#ifdef __EMSCRIPTEN__
+    if (!firstFrameShown_) {
+      firstFrameShown_ = true;
+      mw_first_frame();
+    }
+#endif
   }
   return !quitRequested_;
 }
@@ -188,18 +207,10 @@ int Engine::addFrameStep(std::function<void(float)> step) {
 void Engine::removeFrameStep(int id) { frameSteps_.erase(id); }
 
 void Engine::run() {
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  while (!quitRequested_) {
-    auto now = clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    if (!frame(dt)) break;
-    // Vsync normally paces us; this keeps a software renderer from spinning past 60 frames a second.
-    auto budget = std::chrono::microseconds(1000000 / std::max(1, world_->clock().targetFrameRate));
-    auto spent = clock::now() - now;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
-  }
+  MainLoopOptions loop;
+  loop.targetFrameRate = world_->clock().targetFrameRate;
+  runMainLoop(
+      loop, [this](float dt) { return frame(dt); }, nullptr);
 }
 
 bool Engine::screenshot(const std::filesystem::path& file) {

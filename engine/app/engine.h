@@ -72,7 +72,8 @@ class Engine {
   bool frame(float dt);
   // Headless runs advance by the fixed 60 Hz step.
   bool fixedFrame() { return frame(1.0f / 60.0f); }
-  // Frames in real time at the target rate until quit.
+  // Frames in real time at the target rate until quit (runMainLoop: in a browser the call does not return,
+  // so the engine must then outlive it).
   void run();
   void quit() { quitRequested_ = true; }
   bool screenshot(const std::filesystem::path& file);
@@ -107,6 +108,7 @@ class Engine {
   bool diskCacheSet_ = false;
   bool quitRequested_ = false;
   bool sdlStarted_ = false;
+  bool firstFrameShown_ = false;  // the page is told once (web build)
 };
 
 // Registers the engine's own component classes (sprites, colliders, camera, HUD) with the registry.

@@ -3,8 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <thread>
+#include <memory>
 
+#include "engine/app/main_loop.h"
 #include "engine/app/script.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -64,11 +65,73 @@ int CheckScenes(eng::Engine& engine) {
   return problems;
 }
 
+namespace {
+
+// Everything one run of the game holds. It lives on the heap: in a browser the frames go on after the call
+// that started them has returned to the page.
+struct GameRun {
+  Options options;
+  std::chrono::steady_clock::time_point launched;
+  eng::Engine engine;
+  std::unique_ptr<eng::ScriptRunner> script;
+  std::unique_ptr<Autoplay> autoplay;
+#if MIRTHWOOD_AUTHORING
+  std::unique_ptr<AuthoringOverlay> authoring;
+#endif
+  int frame = 0;
+  int exitCode = 0;
+
+  // One frame: the script's and the autoplay's input, then the engine's frame. False ends the run.
+  bool step(float dt) {
+    const Options& o = options;
+    if (script && !script->beforeFrame(dt) && (script->finished() || script->failure())) {
+      if (o.frames < 0 || script->failure() || script->quitRequested()) return false;
+    }
+    if (autoplay) {
+      if (auto code = autoplay->beforeFrame()) {
+        exitCode = *code;
+        return false;
+      }
+    }
+    if (!engine.frame(dt)) return false;
+    ++frame;
+    if (frame == 1)
+      eng::log("first frame after " +
+               std::to_string(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched)
+                       .count()) +
+               " ms");
+    if (o.frames >= 0 && frame >= o.frames) return false;
+    if (o.headless && !script && !autoplay && o.frames < 0) return false;
+    return true;
+  }
+
+  // What the run ends with: the screenshot asked for, and the exit code.
+  int finish() {
+    const Options& o = options;
+    if (o.screenshot && !engine.screenshot(*o.screenshot)) {
+      std::fprintf(stderr, "mirthwood: could not write %s\n", o.screenshot->c_str());
+      return 1;
+    }
+    if (script && script->failure()) return 1;
+    if (autoplay && o.frames >= 0 && frame >= o.frames) {
+      eng::log("autoplay: the frame limit came before the level's end");
+      return 1;
+    }
+    return exitCode;
+  }
+};
+
+}  // namespace
+
 int RunGame(const Options& o, const std::string& exePath) {
   const auto launched = std::chrono::steady_clock::now();
   // The gallery starts an engine of its own for each screen size.
   if (o.gallery) return RunGallery(o.galleryOptions, exePath);
-  eng::Engine engine;
+  auto run = std::make_shared<GameRun>();
+  run->options = o;
+  run->launched = launched;
+  eng::Engine& engine = run->engine;
   RegisterGameClasses(engine.registry());
   ConnectGameHooks();
   eng::EngineOptions eo;
@@ -95,7 +158,6 @@ int RunGame(const Options& o, const std::string& exePath) {
   }
   if (o.checkScenes) return CheckScenes(engine) == 0 ? 0 : 1;
 
-  std::unique_ptr<eng::ScriptRunner> script;
   if (o.script) {
     std::ifstream in(*o.script);
     if (!in) {
@@ -103,8 +165,8 @@ int RunGame(const Options& o, const std::string& exePath) {
       return 2;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    script = std::make_unique<eng::ScriptRunner>(engine);
-    if (!script->load(text, o.script->string(), error)) {
+    run->script = std::make_unique<eng::ScriptRunner>(engine);
+    if (!run->script->load(text, o.script->string(), error)) {
       std::fprintf(stderr, "mirthwood: %s\n", error.c_str());
       return 2;
     }
@@ -113,12 +175,11 @@ int RunGame(const Options& o, const std::string& exePath) {
   }
 
   Main::forcedLevel = o.level;
-  std::unique_ptr<Autoplay> autoplay = o.autoplay ? std::make_unique<Autoplay>(engine) : nullptr;
+  if (o.autoplay) run->autoplay = std::make_unique<Autoplay>(engine);
 #if MIRTHWOOD_AUTHORING
   // Developer builds of the desktop game: F2 shows the colliders and what is under the pointer.
-  std::unique_ptr<AuthoringOverlay> authoring = o.headless ? nullptr : std::make_unique<AuthoringOverlay>(engine);
+  if (!o.headless) run->authoring = std::make_unique<AuthoringOverlay>(engine);
 #endif
-  int exitCode = 0;
   if (eng::Resources::find("scenes/Main", {".json"})) {
     if (!engine.world().loadSceneNow("Main", &error)) {
       std::fprintf(stderr, "mirthwood: the main scene is broken:\n%s\n", error.c_str());
@@ -127,54 +188,11 @@ int RunGame(const Options& o, const std::string& exePath) {
   }
 
   // Headless runs advance by the fixed step, so a replay is exact; a window follows real time.
-  const float step = engine.world().clock().fixedStep();
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  int frame = 0;
-  bool running = true;
-  while (running) {
-    float dt = step;
-    if (!o.headless) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    if (script && !script->beforeFrame(dt) && (script->finished() || script->failure())) {
-      if (o.frames < 0 || script->failure() || script->quitRequested()) running = false;
-    }
-    if (autoplay) {
-      if (auto code = autoplay->beforeFrame()) {
-        exitCode = *code;
-        break;
-      }
-    }
-    if (!running) break;
-    auto started = Clock::now();
-    if (!engine.frame(dt)) break;
-    if (!o.headless) {
-      // Vsync normally paces the loop; this keeps a software renderer from spinning.
-      auto spent = Clock::now() - started;
-      auto budget = std::chrono::microseconds(1000000 / 60);
-      if (spent < budget) std::this_thread::sleep_for(budget - spent);
-    }
-    ++frame;
-    if (frame == 1)
-      eng::log("first frame after " +
-               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched).count()) +
-               " ms");
-    if (o.frames >= 0 && frame >= o.frames) running = false;
-    if (o.headless && !script && !autoplay && o.frames < 0) running = false;
-  }
-  if (o.screenshot && !engine.screenshot(*o.screenshot)) {
-    std::fprintf(stderr, "mirthwood: could not write %s\n", o.screenshot->c_str());
-    return 1;
-  }
-  if (script && script->failure()) return 1;
-  if (autoplay && o.frames >= 0 && frame >= o.frames) {
-    eng::log("autoplay: the frame limit came before the level's end");
-    return 1;
-  }
-  return exitCode;
+  eng::MainLoopOptions loop;
+  loop.fixedStep = o.headless;
+  loop.step = engine.world().clock().fixedStep();
+  return eng::runMainLoop(
+      loop, [run](float dt) { return run->step(dt); }, [run] { return run->finish(); });
 }
 
 }  // namespace mw
