@@ -13,6 +13,11 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
+#ifdef __EMSCRIPTEN__
+// The page keeps the data folder in IndexedDB (web/shell.html mounts it); this flushes it there.
+extern "C" void mw_sync_data();
+#endif
+
 namespace eng {
 namespace fs = std::filesystem;
 
@@ -52,6 +57,10 @@ void syncDirectory(const fs::path& dir) {
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
 
 fs::path DataFolder::defaultRoot() {
+#ifdef __EMSCRIPTEN__
+  // In a browser: the folder the page mounts from IndexedDB.
+  return "/data";
+#endif
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "mirthwood";
   const char* home = std::getenv("HOME");
@@ -123,7 +132,11 @@ bool DataFolder::append(std::string_view name, std::string_view contents) {
 bool DataFolder::remove(std::string_view name) {
   auto path = file(name);
   std::error_code ec;
-  return path && fs::remove(*path, ec);
+  const bool removed = path && fs::remove(*path, ec);
+#ifdef __EMSCRIPTEN__
+  if (removed) mw_sync_data();
+#endif
+  return removed;
 }
 
 bool writeFileAtomic(const fs::path& target, std::string_view contents, std::string* error) {
@@ -152,6 +165,10 @@ bool writeFileAtomic(const fs::path& target, std::string_view contents, std::str
     return failed("cannot write", err);
   }
   syncDirectory(dir);
+#ifdef __EMSCRIPTEN__
+  // The renamed file reaches the browser's database whole, or the old one stays there.
+  mw_sync_data();
+#endif
   return true;
 }
 
