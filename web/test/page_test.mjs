@@ -63,9 +63,13 @@ async function main() {
     await page.waitFor('window.mwFirstFrameMs', 180000, 'the first frame');
     const firstFrame = await page.evaluate('Math.round(window.mwFirstFrameMs)');
     check('the page loads and draws its first frame', true, `${firstFrame} ms after navigation start (${Date.now() - opened} ms wall)`);
-    // The intro fades in from black.
-    await new Promise((r) => setTimeout(r, 2500));
-    check('the intro draws', (await shot(page, '1-intro')) > 40);
+    // The intro fades in from black (slower than real time on a busy machine: the clock clamps long frames).
+    let introColours = 0;
+    for (const until = Date.now() + 20000; introColours <= 40 && Date.now() < until;) {
+      await new Promise((r) => setTimeout(r, 1000));
+      introColours = await shot(page, '1-intro');
+    }
+    check('the intro draws', introColours > 40, `${introColours} colours`);
 
     // Held upright, the page asks to turn the phone; turned back, the hint goes.
     await page.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 844, deviceScaleFactor: 1, mobile: true});
