@@ -51,7 +51,16 @@ export class Browser {
     const msg = {id, method, params};
     if (sessionId) msg.sessionId = sessionId;
     return new Promise((resolve, reject) => {
-      this.waiting.set(id, {resolve, reject, method});
+      // A page stuck in a long frame must fail the test, not hang it.
+      const timer = setTimeout(() => {
+        this.waiting.delete(id);
+        reject(new Error(`${method}: no answer from the browser in 120 s`));
+      }, 120000);
+      const done = (f) => (v) => {
+        clearTimeout(timer);
+        f(v);
+      };
+      this.waiting.set(id, {resolve: done(resolve), reject: done(reject), method});
       this.proc.stdio[3].write(JSON.stringify(msg) + '\0');
     });
   }

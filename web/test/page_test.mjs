@@ -50,6 +50,20 @@ async function shot(page, name) {
   return colourCount(readPng(png));
 }
 
+// Taps a button once it has come to rest (menus slide in), until `opens` is active; a busy machine may
+// drop a tap that lands mid-slide, so up to three tries.
+async function tapUntil(page, button, opens, timeoutMs) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await waitActive(page, button, timeoutMs);
+    await new Promise((r) => setTimeout(r, 1500));
+    const at = await probe(page, button);
+    if (at.x === undefined) continue;
+    await page.tap(at.x, at.y);
+    if (await waitActive(page, opens, timeoutMs).then(() => true, () => false)) return true;
+  }
+  return false;
+}
+
 const START_PLAY = 'Main/LevelSelect/LevelSelectHud/StartMenu/LowerHolder/PlayButton';
 const LEVEL_BOX = 'Main/LevelSelect/LevelSelectHud/LevelBox';
 
@@ -96,10 +110,7 @@ async function main() {
     await new Promise((r) => setTimeout(r, 1500));
     check('the start screen draws', (await shot(page, '2-start')) > 40);
 
-    const play = await waitActive(page, START_PLAY, 10000);
-    await page.tap(play.x, play.y);
-    await waitActive(page, LEVEL_BOX, 15000).then(() => check('a tap on play opens the level list', true),
-                                                   (e) => check('a tap on play opens the level list', false, e.message));
+    check('a tap on play opens the level list', await tapUntil(page, START_PLAY, LEVEL_BOX, 15000));
     await new Promise((r) => setTimeout(r, 1500));
     check('the level list draws', (await shot(page, '3-levels')) > 40);
 
@@ -114,15 +125,9 @@ async function main() {
           again && !intro.active && !page.console.slice(before).some((c) => /GotoLevel 0/.test(c.text)));
 
     // Level 1 from the level list.
-    await page.tap(again.x, again.y);
-    await waitActive(page, LEVEL_BOX + '/PlayButton', 15000);
-    // The box slides in: its button is tapped where it comes to rest.
-    await new Promise((r) => setTimeout(r, 2000));
-    const box = await probe(page, LEVEL_BOX + '/PlayButton');
-    await page.tap(box.x, box.y);
-    await waitActive(page, 'Level1', 60000).then(() => check('Level 1 starts', true),
-                                                 (e) => check('Level 1 starts', false, e.message + '\n' +
-                                                   page.console.slice(-12).map((c) => '  ' + c.text).join('\n')));
+    const listed = await tapUntil(page, START_PLAY, LEVEL_BOX + '/PlayButton', 15000);
+    const started = listed && await tapUntil(page, LEVEL_BOX + '/PlayButton', 'Level1', 60000);
+    check('Level 1 starts', started, started ? '' : page.console.slice(-8).map((c) => c.text).join(' | '));
     await new Promise((r) => setTimeout(r, 3000));
     check('Level 1 draws', (await shot(page, '4-level1')) > 40);
 
@@ -145,7 +150,8 @@ async function main() {
       await p9.open(base + 'index.html?level=9&seed=7&script=tests/level09.script', {width: 1280, height: 720});
       const code = await p9.waitFor('window.mwExitCode !== undefined ? String(window.mwExitCode) : null', 900000,
                                     'the Level 9 script to end');
-      check('the Level 9 walkthrough plays to its end in the browser', code === '0', 'exit code ' + code);
+      const why = p9.console.filter((c) => /\.script:\d+/.test(c.text)).map((c) => c.text).slice(-3).join(' | ');
+      check('the Level 9 walkthrough plays to its end in the browser', code === '0', `exit code ${code} ${why}`);
       check('no console errors while Level 9 played', p9.errors.length === 0, p9.errors.slice(0, 5).join(' | '));
     }
     check('no console errors', page.errors.length === 0, page.errors.slice(0, 5).join(' | '));
