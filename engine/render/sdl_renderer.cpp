@@ -32,6 +32,13 @@ constexpr size_t kMaxAreas = 12;
 // Text textures kept beyond those on screen.
 constexpr size_t kMaxTexts = 64;
 constexpr double kFullRedrawShare = 0.6;
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Texels to a side of a texture's opaque blocks, and screen pixels to a side of the cells in which
+// hidden drawing is found.
+constexpr int kBlock = 16;
+constexpr int kCell = 16;
+// A command partly hidden is drawn in at most this many clip rectangles; more become their bounding box.
+constexpr size_t kMaxClips = 8;
 
 using Wall = std::chrono::steady_clock;
 double msSince(Wall::time_point t) { return std::chrono::duration<double, std::milli>(Wall::now() - t).count(); }
@@ -61,6 +68,9 @@ bool SdlRenderer::Command::operator==(const Command& o) const {
   if (kind != o.kind || texture != o.texture || !sameColor(color, o.color) || blend != o.blend || angle != o.angle ||
       flip != o.flip || std::memcmp(&rect, &o.rect, sizeof rect) != 0 ||
       std::memcmp(&frect, &o.frect, sizeof frect) != 0 || indices != o.indices || vertices.size() != o.vertices.size())
+    return false;
+  if (clips.size() != o.clips.size() ||
+      (!clips.empty() && std::memcmp(clips.data(), o.clips.data(), clips.size() * sizeof(SDL_Rect)) != 0))
     return false;
   return vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
@@ -145,17 +155,40 @@ float SdlRenderer::worldPictureScale() const {
 
 int SdlRenderer::upload(const Image& image, Vec2 natural) {
   if (image.empty()) return -1;
-  SDL_Texture* t =
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  // ARGB8888: SDL blends it onto the XRGB8888 screen surface with its fast per-pixel-alpha blitter; an
+  // RGBA texture (the image's own byte order) takes the generic path, several times slower.
+  SDL_Texture* t = SDL_CreateTexture(sdl_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!t) {
     log(std::string("texture upload failed: ") + SDL_GetError());
     return -1;
   }
-  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
-  bool opaque = true;
-  for (size_t i = 3; i < image.pixels.size() && opaque; i += 4) opaque = image.pixels[i] == 255;
+  // Converted a band of rows at a time, so a large picture needs no second full-size buffer.
+  const int pitch = image.width * 4;
+  const int band = std::max(1, (1 << 20) / pitch);
+  std::vector<uint8_t> rows(static_cast<size_t>(std::min(band, image.height)) * pitch);
+  for (int y = 0; y < image.height; y += band) {
+    SDL_Rect part{0, y, image.width, std::min(band, image.height - y)};
+    SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_ABGR8888, image.row(y), pitch, kTextureFormat, rows.data(),
+                      pitch);
+    SDL_UpdateTexture(t, &part, rows.data(), pitch);
+  }
+  Tex tex;
+  tex.texture = t;
+  tex.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+  tex.natural = natural;
+  tex.lastUsed = frame_;
+  tex.blocksX = (image.width + kBlock - 1) / kBlock;
+  tex.blocksY = (image.height + kBlock - 1) / kBlock;
+  tex.opaqueBlocks.assign(static_cast<size_t>(tex.blocksX) * tex.blocksY, 1);
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* row = image.row(y);
+    uint8_t* blocks = tex.opaqueBlocks.data() + static_cast<size_t>(y / kBlock) * tex.blocksX;
+    for (int x = 0; x < image.width; ++x)
+      if (row[x * 4 + 3] != 255) blocks[x / kBlock] = 0;
+  }
+  tex.opaque = std::all_of(tex.opaqueBlocks.begin(), tex.opaqueBlocks.end(), [](uint8_t b) { return b != 0; });
   int id = nextId_++;
-  textures_[id] = {t, {static_cast<float>(image.width), static_cast<float>(image.height)}, natural, opaque, frame_};
+  textures_[id] = std::move(tex);
   return id;
 }
 
@@ -375,7 +408,7 @@ void SdlRenderer::drawTriangles(TextureRef texture, const std::vector<Vertex>& q
   record(std::move(c));
 }
 
-void SdlRenderer::run(const Command& c) {
+void SdlRenderer::run(const Command& c, const SDL_Rect* clip) {
   SDL_Texture* t = nullptr;
   if (c.texture >= 0) {
     auto it = textures_.find(c.texture);
@@ -403,7 +436,7 @@ void SdlRenderer::run(const Command& c) {
       if (c.kind == Kind::Copy)
         SDL_RenderCopy(sdl_, t, nullptr, &c.rect);
       else if (c.angle == 0 && c.flip == 0)
-        copyScaled(t, c.frect);
+        copyScaled(t, c.frect, clip);
       else
         SDL_RenderCopyExF(sdl_, t, nullptr, &c.frect, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
       break;
@@ -419,19 +452,154 @@ void SdlRenderer::run(const Command& c) {
   }
 }
 
-void SdlRenderer::copyScaled(SDL_Texture* t, const SDL_FRect& dst) {
+void SdlRenderer::runClipped(const Command& c, const SDL_Rect* area) {
+  if (c.clips.empty()) {
+    run(c, area);
+    return;
+  }
+  for (const SDL_Rect& clip : c.clips) {
+    SDL_Rect r = clip;
+    if (area && !SDL_IntersectRect(&clip, area, &r)) continue;
+    SDL_RenderSetClipRect(sdl_, &r);
+    run(c, &r);
+  }
+  SDL_RenderSetClipRect(sdl_, area);
+}
+
+void SdlRenderer::markCovered(const Command& c, std::vector<uint8_t>& covered, int cellsX, int cellsY) const {
+  // The screen pixels [x0, x1) × [y0, y1) that the command certainly paints opaque; for a copy, also which
+  // of its texels are opaque.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const Tex* tex = nullptr;
+  switch (c.kind) {
+    case Kind::Clear:
+      x1 = screenW_, y1 = screenH_;
+      break;
+    case Kind::Fill:
+      if (c.color.a != 255) return;
+      // One pixel in from each side, whichever way SDL rounds the float rectangle.
+      x0 = static_cast<int>(std::ceil(c.frect.x)) + 1, y0 = static_cast<int>(std::ceil(c.frect.y)) + 1;
+      x1 = static_cast<int>(std::floor(c.frect.x + c.frect.w)) - 1;
+      y1 = static_cast<int>(std::floor(c.frect.y + c.frect.h)) - 1;
+      break;
+    case Kind::Copy: {
+      if (c.color.a != 255 || c.flip != 0) return;
+      auto it = textures_.find(c.texture);
+      if (it == textures_.end() || it->second.opaqueBlocks.empty()) return;
+      tex = &it->second;
+      x0 = c.rect.x, y0 = c.rect.y, x1 = c.rect.x + c.rect.w, y1 = c.rect.y + c.rect.h;
+      break;
+    }
+    default:
+      return;  // scaled, turned and triangles: left out, their exact pixels are SDL's business
+  }
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, screenW_), y1 = std::min(y1, screenH_);
+  if (x0 >= x1 || y0 >= y1) return;
+  // Only cells wholly inside.
+  const int cx0 = (x0 + kCell - 1) / kCell, cy0 = (y0 + kCell - 1) / kCell;
+  const int cx1 = x1 >= screenW_ ? cellsX : x1 / kCell, cy1 = y1 >= screenH_ ? cellsY : y1 / kCell;
+  for (int cy = cy0; cy < cy1; ++cy) {
+    for (int cx = cx0; cx < cx1; ++cx) {
+      if (tex) {
+        // The texels under the cell's pixels, all in opaque blocks.
+        const int px0 = cx * kCell - c.rect.x, px1 = std::min((cx + 1) * kCell, screenW_) - c.rect.x;
+        const int py0 = cy * kCell - c.rect.y, py1 = std::min((cy + 1) * kCell, screenH_) - c.rect.y;
+        bool opaque = true;
+        for (int by = py0 / kBlock; by <= (py1 - 1) / kBlock && opaque; ++by)
+          for (int bx = px0 / kBlock; bx <= (px1 - 1) / kBlock && opaque; ++bx)
+            opaque = tex->opaqueBlocks[static_cast<size_t>(by) * tex->blocksX + bx] != 0;
+        if (!opaque) continue;
+      }
+      covered[static_cast<size_t>(cy) * cellsX + cx] = 1;
+    }
+  }
+}
+
+void SdlRenderer::cullHidden(std::vector<Command>& cmds) const {
+  if (screenW_ <= 0 || screenH_ <= 0) return;
+  const int cellsX = (screenW_ + kCell - 1) / kCell, cellsY = (screenH_ + kCell - 1) / kCell;
+  std::vector<uint8_t> covered(static_cast<size_t>(cellsX) * cellsY, 0);
+  std::vector<bool> hidden(cmds.size(), false);
+  // From the front: each command meets the cells that the ones drawn after it fill.
+  for (size_t n = cmds.size(); n-- > 0;) {
+    Command& c = cmds[n];
+    const SDL_Rect& b = c.bounds;
+    const int cx0 = b.x / kCell, cy0 = b.y / kCell;
+    const int cx1 = (b.x + b.w - 1) / kCell, cy1 = (b.y + b.h - 1) / kCell;
+    // Per row of cells, the span of those still showing.
+    std::vector<SDL_Rect> shown;
+    long shownCells = 0, cells = 0;
+    for (int cy = cy0; cy <= cy1; ++cy) {
+      int first = -1, last = -1;
+      for (int cx = cx0; cx <= cx1; ++cx)
+        if (!covered[static_cast<size_t>(cy) * cellsX + cx]) {
+          if (first < 0) first = cx;
+          last = cx;
+          ++shownCells;
+        }
+      cells += cx1 - cx0 + 1;
+      if (first < 0) continue;
+      SDL_Rect row{first * kCell, cy * kCell, (last - first + 1) * kCell, kCell};
+      if (!shown.empty() && shown.back().x == row.x && shown.back().w == row.w &&
+          shown.back().y + shown.back().h == row.y)
+        shown.back().h += kCell;
+      else
+        shown.push_back(row);
+    }
+    if (shown.empty()) {
+      hidden[n] = true;
+      continue;
+    }
+    // Mostly hidden: drawn only where it shows. Copies and fills come out the same under a clip; a
+    // scaled copy nearly so, and it is the large background stretched behind a picture that this saves.
+    const bool clippable = c.kind == Kind::Copy || c.kind == Kind::Fill || c.kind == Kind::Clear ||
+                           (c.kind == Kind::Turned && c.angle == 0 && c.flip == 0);
+    if (clippable && shownCells * 4 < cells * 3) {
+      if (shown.size() > kMaxClips) {
+        SDL_Rect all = shown[0];
+        for (auto& r : shown) all = unite(all, r);
+        shown = {all};
+      }
+      SDL_Rect all{};
+      bool any = false;
+      for (auto& r : shown) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&r, &b, &part)) continue;
+        c.clips.push_back(part);
+        all = any ? unite(all, part) : part;
+        any = true;
+      }
+      c.bounds = all;
+    }
+    markCovered(c, covered, cellsX, cellsY);
+  }
+  size_t out = 0;
+  for (size_t n = 0; n < cmds.size(); ++n)
+    if (!hidden[n]) {
+      if (out != n) cmds[out] = std::move(cmds[n]);
+      ++out;
+    }
+  cmds.resize(out);
+}
+
+void SdlRenderer::copyScaled(SDL_Texture* t, const SDL_FRect& dst, const SDL_Rect* clip) {
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
-  if (dst.x >= 0 && dst.y >= 0 && x1 <= screenW_ && y1 <= screenH_) {
+  // What can show: the screen, or the clip rectangle in force.
+  SDL_Rect window{0, 0, screenW_, screenH_};
+  if (clip && !SDL_IntersectRect(clip, &window, &window)) return;
+  const float wx0 = static_cast<float>(window.x), wy0 = static_cast<float>(window.y);
+  const float wx1 = static_cast<float>(window.x + window.w), wy1 = static_cast<float>(window.y + window.h);
+  if (dst.x >= wx0 && dst.y >= wy0 && x1 <= wx1 && y1 <= wy1) {
     SDL_RenderCopyF(sdl_, t, nullptr, &dst);
     return;
   }
-  // Partly off screen: only the texels that show are stretched, not the whole picture (SDL's software
-  // path stretches a clipped copy into a temporary surface of its full size).
+  // Partly outside: only the texels that show are stretched, not the whole picture (SDL's software
+  // path stretches a copy cut by the screen's edge into a temporary surface of its full size).
   const float kx = tw / dst.w, ky = th / dst.h;  // texels per pixel
-  const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
-  const float vx1 = std::min(x1, static_cast<float>(screenW_)), vy1 = std::min(y1, static_cast<float>(screenH_));
+  const float vx0 = std::max(dst.x, wx0), vy0 = std::max(dst.y, wy0);
+  const float vx1 = std::min(x1, wx1), vy1 = std::min(y1, wy1);
   if (vx0 >= vx1 || vy0 >= vy1) return;
   SDL_Rect src;
   src.x = std::clamp(static_cast<int>(std::floor((vx0 - dst.x) * kx)), 0, tw - 1);
@@ -509,7 +677,7 @@ void SdlRenderer::execute(const std::vector<Command>& cmds, bool full) {
     for (auto& c : cmds) {
       if (clip && !intersects(*clip, c.bounds)) continue;
       auto t = Wall::now();
-      run(c);
+      runClipped(c, clip);
       SDL_RenderFlush(sdl_);
       spent[std::min<int>(c.layer, 2)] += msSince(t);
       ++times_.redrawn;
@@ -569,6 +737,7 @@ std::vector<SdlRenderer::Command> SdlRenderer::recordFrame(World& world) {
   drawOverlays();
   times_.overlays = msSince(t);
   recording_ = nullptr;
+  cullHidden(cmds);
   return cmds;
 }
 
@@ -620,7 +789,7 @@ void SdlRenderer::render(World& world) {
 }
 
 std::optional<Image> SdlRenderer::renderWorldToImage(World& world, int w, int h) {
-  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* target = SDL_CreateTexture(sdl_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) return std::nullopt;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
   int oldW = world.screenWidth(), oldH = world.screenHeight();
@@ -639,7 +808,8 @@ std::optional<Image> SdlRenderer::renderWorldToImage(World& world, int w, int h)
   drawWorld(world);
   snapshot_ = false;
   recording_ = nullptr;
-  for (auto& c : cmds) run(c);
+  cullHidden(cmds);
+  for (auto& c : cmds) runClipped(c, nullptr);
   Image img(w, h);
   int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4);
   world.setScreenSize(oldW, oldH);

@@ -88,6 +88,10 @@ class SdlRenderer : public RenderContext {
     Vec2 size, natural;
     bool opaque = false;
     uint64_t lastUsed = 0;
+    // Which kBlock × kBlock squares of texels are fully opaque (row by row), so the renderer knows what
+    // a copy of it hides.
+    std::vector<uint8_t> opaqueBlocks;
+    int blocksX = 0, blocksY = 0;
   };
   enum class Kind : uint8_t { Clear, Fill, Copy, Turned, Geometry };
   struct Command {
@@ -104,6 +108,8 @@ class SdlRenderer : public RenderContext {
     std::vector<int> indices;
     SDL_Rect bounds{};      // every pixel it may touch
     bool clipExact = true;  // drawn under a clip rectangle, the pixels inside come out as without it
+    // Drawn only inside these (the parts not hidden behind opaque commands after it); none: everywhere.
+    std::vector<SDL_Rect> clips;
     bool operator==(const Command& o) const;
   };
 
@@ -115,8 +121,15 @@ class SdlRenderer : public RenderContext {
   void record(Command c);
   // Carries out the commands: all of them, or only where they differ from the last frame's.
   void execute(const std::vector<Command>& cmds, bool full);
-  void run(const Command& c);
-  void copyScaled(SDL_Texture* texture, const SDL_FRect& dst);
+  // Carries out one command; `clip` is the clip rectangle in force (none: the whole screen).
+  void run(const Command& c, const SDL_Rect* clip);
+  // Runs a command inside its own clips and the area being redrawn (none: the whole screen).
+  void runClipped(const Command& c, const SDL_Rect* area);
+  // Drops the commands that later opaque ones hide entirely, and limits those partly hidden to what shows.
+  void cullHidden(std::vector<Command>& cmds) const;
+  // The screen cells (kCell pixels square) an opaque command fills completely, marked in `covered`.
+  void markCovered(const Command& c, std::vector<uint8_t>& covered, int cellsX, int cellsY) const;
+  void copyScaled(SDL_Texture* texture, const SDL_FRect& dst, const SDL_Rect* clip);
   std::vector<SDL_Rect> changedAreas(const std::vector<Command>& cmds) const;
   std::vector<Command> recordFrame(World& world);
   void evictUnused();

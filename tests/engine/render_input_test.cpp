@@ -168,6 +168,47 @@ TEST(PartialRedraw, MatchesAFullRedrawPixelForPixel) {
   EXPECT_FALSE(h.logged("redraw check:"));
 }
 
+// A screen-sized opaque wall with a hole (test/wall, the hole at 540..740 × 260..460): what it hides is
+// not drawn, so moving it redraws nothing; what shows through the hole, a copy stretched across wall and
+// hole among it, is drawn there as a full redraw would draw it, while both the wall and the picture move.
+TEST(HiddenDrawing, CostsNothingAndWhatShowsThroughAHoleMatchesAFullRedraw) {
+  eng::HarnessOptions o{1280, 720, 1, {}, {MIRTHWOOD_TEST_DATA}};
+  o.drawEveryFrame = true;
+  o.checkRedraw = true;
+  eng::Harness h(o);
+  h.engine().registry().add<TouchProbe>("TouchProbe");
+  std::string error;
+  ASSERT_TRUE(h.load("RenderCheck", &error)) << error;
+  auto& renderer = h.engine().renderer();
+  eng::Object* hidden = h.world().find("Red");
+  eng::Object* stretched = h.world().createObject("Stretched");
+  stretched->addComponent<eng::Sprite>()->picture = "test/red";
+  stretched->setLocalScale({3, 2.2f, 1});  // 300 × 220 pixels from a 300 × 300 raster: a scaled copy
+  eng::Object* wall = h.world().createObject("Wall");
+  wall->addComponent<eng::Sprite>()->picture = "test/wall";
+  wall->setSortingOrder(10);
+  h.frames(2);
+  auto img = renderer.readPixels();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->pixel(640, 360), (eng::Rgba8{255, 0, 0, 255})) << "through the hole";
+  EXPECT_EQ(img->pixel(545, 265), (eng::Rgba8{255, 0, 0, 255})) << "the stretched copy's corner in the hole";
+  EXPECT_EQ(img->pixel(440, 360), (eng::Rgba8{0, 0, 255, 255})) << "the hidden sprite";
+  EXPECT_EQ(img->pixel(500, 360), (eng::Rgba8{0, 0, 255, 255})) << "the stretched copy under the wall";
+
+  for (int i = 1; i <= 20; ++i) {
+    hidden->setLocalPosition({-2 - 0.05f * i, 0.03f * i, 0});
+    h.frames(1);
+    EXPECT_EQ(renderer.lastFrameTimes().redrawn, 0) << "frame " << i << ": only hidden drawing moved";
+  }
+  for (int i = 1; i <= 40; ++i) {
+    stretched->setLocalPosition({0.013f * i, -0.007f * i, 0});
+    wall->setLocalPosition({i % 2 ? 0.05f : 0.0f, i % 3 ? 0.0f : -0.04f, 0});
+    h.frames(1);
+  }
+  EXPECT_EQ(renderer.redrawMismatches(), 0u);
+  EXPECT_FALSE(h.logged("redraw check:"));
+}
+
 }  // namespace
 
 namespace {
