@@ -101,6 +101,11 @@ DataFolder& Engine::dataFolder() { return DataFolder::app(); }
 bool Engine::init(const EngineOptions& options, std::string& error) {
   options_ = options;
   gCurrent = this;
+#ifdef __GLIBC__
+  // Rasters and textures (a megabyte and up) get pages of their own, which go back to the system when
+  // freed; by default glibc raises this threshold after the first large free, and keeps what was freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   Resources::setRoots(
       Resources::defaultRoots(options.exePath.empty() ? std::filesystem::path("mirthwood") : options.exePath));
   if (options.dataDir) DataFolder::setAppRoot(*options.dataDir);

@@ -104,14 +104,16 @@ void writeEntry(const std::filesystem::path& file, const std::string& id, const 
   put(out, pic.naturalSize.y);
   put(out, pic.scale);
   put(out, fnv1a(pic.image.pixels.data(), pic.image.pixels.size()));
-  out.append(reinterpret_cast<const char*>(pic.image.pixels.data()), pic.image.pixels.size());
-  // Written aside and renamed over, so a reader never sees half an entry; one name per thread.
+  // Written aside and renamed over, so a reader never sees half an entry; one name per thread. The
+  // pixels go straight from the raster, not through a second copy of it.
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = file;
   temp += ".tmp" + std::to_string(counter++);
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f.write(out.data(), static_cast<std::streamsize>(out.size()))) {
+    if (!f.write(out.data(), static_cast<std::streamsize>(out.size())) ||
+        !f.write(reinterpret_cast<const char*>(pic.image.pixels.data()),
+                 static_cast<std::streamsize>(pic.image.pixels.size()))) {
       std::error_code ec;
       std::filesystem::remove(temp, ec);
       return;

@@ -29,8 +29,13 @@ constexpr uint64_t kEvictAfterFrames = 600;
 // More changed areas than this are merged into one; a redraw of more than this share of the screen is
 // done as a full one.
 constexpr size_t kMaxAreas = 12;
-// Text textures kept beyond those on screen.
+// Text textures kept beyond those on screen, and the bytes they may hold (typed text makes a texture of
+// the whole box a frame).
 constexpr size_t kMaxTexts = 64;
+constexpr size_t kIdleTextBytes = 4u << 20;
+// Pictures not drawn for this many frames are freed, oldest first, while they hold more than this.
+constexpr uint64_t kIdlePictureFrames = 120;
+constexpr size_t kIdlePictureBytes = 32u << 20;
 constexpr double kFullRedrawShare = 0.6;
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Texels to a side of a texture's opaque blocks, and screen pixels to a side of the cells in which
@@ -162,16 +167,6 @@ int SdlRenderer::upload(const Image& image, Vec2 natural) {
     log(std::string("texture upload failed: ") + SDL_GetError());
     return -1;
   }
-  // Converted a band of rows at a time, so a large picture needs no second full-size buffer.
-  const int pitch = image.width * 4;
-  const int band = std::max(1, (1 << 20) / pitch);
-  std::vector<uint8_t> rows(static_cast<size_t>(std::min(band, image.height)) * pitch);
-  for (int y = 0; y < image.height; y += band) {
-    SDL_Rect part{0, y, image.width, std::min(band, image.height - y)};
-    SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_ABGR8888, image.row(y), pitch, kTextureFormat, rows.data(),
-                      pitch);
-    SDL_UpdateTexture(t, &part, rows.data(), pitch);
-  }
   Tex tex;
   tex.texture = t;
   tex.size = {static_cast<float>(image.width), static_cast<float>(image.height)};
@@ -180,16 +175,43 @@ int SdlRenderer::upload(const Image& image, Vec2 natural) {
   tex.blocksX = (image.width + kBlock - 1) / kBlock;
   tex.blocksY = (image.height + kBlock - 1) / kBlock;
   tex.opaqueBlocks.assign(static_cast<size_t>(tex.blocksX) * tex.blocksY, 1);
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* row = image.row(y);
-    uint8_t* blocks = tex.opaqueBlocks.data() + static_cast<size_t>(y / kBlock) * tex.blocksX;
-    for (int x = 0; x < image.width; ++x)
-      if (row[x * 4 + 3] != 255) blocks[x / kBlock] = 0;
+  // Converted a band of rows at a time, so a large picture needs no second full-size buffer; the same
+  // pass finds its opaque blocks.
+  const int band = std::max(kBlock, (1 << 20) / (image.width * 4) / kBlock * kBlock);
+  std::vector<uint32_t> rows(static_cast<size_t>(std::min(band, image.height)) * image.width);
+  for (int y0 = 0; y0 < image.height; y0 += band) {
+    const int n = std::min(band, image.height - y0);
+    for (int y = y0; y < y0 + n; ++y) {
+      const uint8_t* src = image.row(y);
+      uint32_t* dst = rows.data() + static_cast<size_t>(y - y0) * image.width;
+      uint8_t* blocks = tex.opaqueBlocks.data() + static_cast<size_t>(y / kBlock) * tex.blocksX;
+      for (int x0 = 0; x0 < image.width; x0 += kBlock) {
+        const int x1 = std::min(image.width, x0 + kBlock);
+        uint32_t solid = 0xff;
+        for (int x = x0; x < x1; ++x) {
+          const uint8_t* p = src + x * 4;  // r, g, b, a
+          dst[x] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+                   static_cast<uint32_t>(p[1]) << 8 | p[2];
+          solid &= p[3];
+        }
+        if (solid != 0xff) blocks[x0 / kBlock] = 0;
+      }
+    }
+    SDL_Rect part{0, y0, image.width, n};
+    SDL_UpdateTexture(t, &part, rows.data(), image.width * 4);
   }
   tex.opaque = std::all_of(tex.opaqueBlocks.begin(), tex.opaqueBlocks.end(), [](uint8_t b) { return b != 0; });
   int id = nextId_++;
   textures_[id] = std::move(tex);
   return id;
+}
+
+size_t SdlRenderer::bytesOf(const Tex& t) { return static_cast<size_t>(t.size.x) * static_cast<size_t>(t.size.y) * 4; }
+
+size_t SdlRenderer::textureBytes() const {
+  size_t n = 0;
+  for (auto& [id, t] : textures_) n += bytesOf(t);
+  return n;
 }
 
 TextureRef SdlRenderer::ref(int id) {
@@ -268,16 +290,19 @@ TextureRef SdlRenderer::text(const TextStyle& s, std::string_view utf8, Vec2 box
   if (id < 0) return {};
   textTextures_[key] = id;
   // Typed text makes a texture a frame: beyond a working set, those not shown this frame go, oldest first.
-  if (textTextures_.size() > kMaxTexts) {
-    std::vector<std::pair<uint64_t, std::string>> idle;
-    for (auto& [k, tid] : textTextures_)
-      if (auto t = textures_.find(tid); t != textures_.end() && t->second.lastUsed < frame_)
-        idle.push_back({t->second.lastUsed, k});
-    std::sort(idle.begin(), idle.end());
-    for (size_t i = 0; i < idle.size() && textTextures_.size() > kMaxTexts * 3 / 4; ++i) {
-      destroyTexture(textTextures_[idle[i].second]);
-      textTextures_.erase(idle[i].second);
+  std::vector<std::pair<uint64_t, std::string>> idle;
+  size_t idleBytes = 0;
+  for (auto& [k, tid] : textTextures_)
+    if (auto t = textures_.find(tid); t != textures_.end() && t->second.lastUsed < frame_) {
+      idle.push_back({t->second.lastUsed, k});
+      idleBytes += bytesOf(t->second);
     }
+  std::sort(idle.begin(), idle.end());
+  for (size_t i = 0; i < idle.size() && (idleBytes > kIdleTextBytes || textTextures_.size() > kMaxTexts); ++i) {
+    int old = textTextures_[idle[i].second];
+    idleBytes -= bytesOf(textures_[old]);
+    destroyTexture(old);
+    textTextures_.erase(idle[i].second);
   }
   return ref(id);
 }
@@ -862,6 +887,28 @@ void SdlRenderer::evictUnused() {
         ++it;
       }
     }
+  // Pictures of views left a while ago (a room behind a close-up, the map under a level), oldest first,
+  // while they hold more than their share.
+  struct Idle {
+    uint64_t lastUsed;
+    std::map<long, int>* scales;
+    long key;
+  };
+  std::vector<Idle> idle;
+  size_t idleBytes = 0;
+  for (auto& [path, scales] : pictureTextures_)
+    for (auto& [key, id] : scales)
+      if (auto t = textures_.find(id); t != textures_.end() && frame_ - t->second.lastUsed > kIdlePictureFrames) {
+        idle.push_back({t->second.lastUsed, &scales, key});
+        idleBytes += bytesOf(t->second);
+      }
+  std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed < b.lastUsed; });
+  for (size_t i = 0; i < idle.size() && idleBytes > kIdlePictureBytes; ++i) {
+    int id = (*idle[i].scales)[idle[i].key];
+    idleBytes -= bytesOf(textures_[id]);
+    destroyTexture(id);
+    idle[i].scales->erase(idle[i].key);
+  }
   for (auto it = owners_.begin(); it != owners_.end();)
     it = worldFrame_ - it->second.worldFrame > kEvictAfterFrames ? owners_.erase(it) : std::next(it);
 }

@@ -80,6 +80,8 @@ class SdlRenderer : public RenderContext {
   void fillRect(Rect screenRect, Color color) override;
 
   size_t textureCount() const { return textures_.size(); }
+  // Bytes of pixels the textures hold.
+  size_t textureBytes() const;
   PictureCache& pictures() { return pictures_; }
 
  private:
@@ -113,6 +115,7 @@ class SdlRenderer : public RenderContext {
     bool operator==(const Command& o) const;
   };
 
+  static size_t bytesOf(const Tex& t);
   int upload(const Image& image, Vec2 natural);
   TextureRef ref(int id);
   void drawWorld(World& world);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/app/script.h"
+#include "engine/hud/canvas.h"
 #include "engine/hud/graphics.h"
 #include "engine/input/collider.h"
 #include "engine/media/image.h"
@@ -207,6 +208,31 @@ TEST(HiddenDrawing, CostsNothingAndWhatShowsThroughAHoleMatchesAFullRedraw) {
   }
   EXPECT_EQ(renderer.redrawMismatches(), 0u);
   EXPECT_FALSE(h.logged("redraw check:"));
+}
+
+// Text typed a letter a frame makes a texture of its whole box each frame; those no longer shown are let
+// go, so the textures stay within a few boxes' worth however long the text.
+TEST(TextTextures, TypedTextKeepsFewBoxesOfTextures) {
+  eng::HarnessOptions o{1280, 720, 1, {}, {MIRTHWOOD_TEST_DATA}};
+  o.drawEveryFrame = true;
+  eng::Harness h(o);
+  h.engine().registry().add<TouchProbe>("TouchProbe");
+  std::string error;
+  ASSERT_TRUE(h.load("RenderCheck", &error)) << error;
+  eng::Object* box = h.world().createObject("Typed", h.world().find("Hud"));
+  box->addComponent<eng::HudRect>()->sizeDelta = {900, 300};
+  auto* text = box->addComponent<eng::HudText>();
+  auto& renderer = h.engine().renderer();
+  h.frames(1);
+  const size_t before = renderer.textureBytes();
+  const std::string line = "The submarine has sunk and the water is rising; find a way out before it is too late.";
+  for (size_t i = 1; i <= line.size(); ++i) {
+    text->text = line.substr(0, i);
+    h.frames(1);
+  }
+  const size_t boxBytes = 900 * 300 * 4;
+  EXPECT_GT(renderer.textureBytes(), before) << "the text is shown";
+  EXPECT_LT(renderer.textureBytes() - before, 6 * boxBytes);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The game's performance figures against their goals: for the start screen, the intro, Level 1 and
-// Level 9 at 720p and 1080p, the frame split into logic, world and HUD drawing, the level switch, the
-// cold start and the peak memory, each with its ratio to the goal. Every case runs in a process of its
-// own (a peak and a cold start belong to one process), headless, with every frame drawn on the software
-// renderer, as a phone without a GPU path would.
+// The game's performance figures against their goals: for the start screen, the intro and some levels
+// (Level 1 and Level 9 unless told) at 720p and 1080p, the frame split into logic, world and HUD drawing,
+// the level switch, the cold start and the peak memory, each with its ratio to the goal. Every case runs
+// in a process of its own (a peak and a cold start belong to one process), headless, with every frame
+// drawn on the software renderer, as a phone without a GPU path would.
 //
-//   build/game_bench [--sizes 1280x720,1920x1080] [--frames 120]
+//   build/game_bench [--sizes 1280x720,1920x1080] [--frames 120] [--levels 1,9 | 1-15]
 //
 // Run it from the release build on a quiet machine; figures vary with load, ratios much less.
 #include <sys/resource.h>
@@ -121,9 +121,9 @@ int RunCase(const std::string& name, int w, int h, const fs::path& data, int fra
   if (name == "intro") {
     out["switch"] = awaitLoad(-1);
     settle(2.5f);
-  } else if (name == "level1" || name == "level9") {
+  } else if (name.rfind("level", 0) == 0) {
     settle(1.5f);
-    out["switch"] = awaitLoad(name == "level1" ? 1 : 9);
+    out["switch"] = awaitLoad(std::atoi(name.c_str() + 5));
     settle(4);
   } else if (name == "cycle") {
     settle(1.5f);
@@ -166,6 +166,8 @@ int RunCase(const std::string& name, int w, int h, const fs::path& data, int fra
     out[p + "frame"] = median(total);
   }
   out["peak"] = peakMiB();
+  out["resident"] = residentMiB();
+  out["textures"] = static_cast<double>(r.textureBytes()) / (1024.0 * 1024.0);
   std::printf("RESULT");
   for (auto& [k, v] : out) std::printf(" %s=%.3f", k.c_str(), v);
   std::printf("\n");
@@ -192,6 +194,26 @@ std::map<std::string, double> Spawn(const std::string& exe, const std::vector<st
   return r;
 }
 
+// "1,9" or "1-15" or "1-3,9": the story levels to measure.
+bool ParseLevels(const std::string& text, std::vector<int>& out) {
+  std::vector<int> levels;
+  std::istringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) {
+    int a = 0, b = 0;
+    char dash = 0;
+    std::istringstream p(part);
+    if (!(p >> a)) return false;
+    b = a;
+    if (p >> dash && (dash != '-' || !(p >> b))) return false;
+    if (a < 1 || b > 15 || a > b) return false;
+    for (int l = a; l <= b; ++l) levels.push_back(l);
+  }
+  if (levels.empty()) return false;
+  out = levels;
+  return true;
+}
+
 std::string Ratio(double value, double goal) {
   char b[64];
   std::snprintf(b, sizeof b, "%8.2f (%5.2fx)", value, value / goal);
@@ -203,6 +225,7 @@ std::string Ratio(double value, double goal) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string sizes = "1280x720,1920x1080";
+  std::vector<int> levels = {1, 9};
   int frames = 120;
   std::string caseName, data;
   int w = 1280, h = 720;
@@ -217,8 +240,10 @@ int main(int argc, char** argv) {
       data = args[i + 1];
     else if (args[i] == "--size")
       std::sscanf(args[i + 1].c_str(), "%dx%d", &w, &h);
+    else if (args[i] == "--levels" && ParseLevels(args[i + 1], levels))
+      continue;
     else {
-      std::fprintf(stderr, "usage: game_bench [--sizes WxH,WxH] [--frames N]\n");
+      std::fprintf(stderr, "usage: game_bench [--sizes WxH,WxH] [--frames N] [--levels 1,9|1-15]\n");
       return 2;
     }
   }
@@ -239,15 +264,20 @@ int main(int argc, char** argv) {
       "goals: logic <= %.1f ms, frame <= %.0f ms, level switch <= %.0f ms, cold start <= %.0f ms, "
       "peak <= %.0f MiB; each figure is followed by (its ratio to the goal)\n",
       kLogicGoalMs, kFrameGoalMs, kSwitchGoalMs, kStartGoalMs, kMemoryGoalMiB);
-  std::printf("frame: logic + world + HUD with partial redraws; full: the same frame drawn in full\n\n");
-  std::printf("%-10s %-9s %17s %17s %9s %9s %17s %17s %17s %17s %17s\n", "scene", "size", "logic ms", "frame ms",
-              "world", "HUD", "full frame ms", "switch ms", "start ms", "warm start ms", "peak MiB");
+  std::printf(
+      "frame: logic + world + HUD with partial redraws; full: the same frame drawn in full; textures: MiB of "
+      "textures at the end\n\n");
+  std::printf("%-10s %-9s %17s %17s %9s %9s %17s %17s %17s %17s %17s %9s\n", "scene", "size", "logic ms", "frame ms",
+              "world", "HUD", "full frame ms", "switch ms", "start ms", "warm start ms", "peak MiB", "textures");
+  std::vector<std::string> scenes = {"start", "intro"};
+  for (int level : levels) scenes.push_back("level" + std::to_string(level));
   std::istringstream list(sizes);
   std::string size;
   while (std::getline(list, size, ',')) {
     int sw = 0, sh = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &sw, &sh) != 2) continue;
-    for (const char* scene : {"start", "intro", "level1", "level9"}) {
+    for (const std::string& sceneName : scenes) {
+      const char* scene = sceneName.c_str();
       fs::path d;
       if (std::string(scene) == "intro") {
         d = root / "intro";
@@ -264,11 +294,11 @@ int main(int argc, char** argv) {
         continue;
       }
       std::string sw_ = r.count("switch") ? Ratio(r["switch"], kSwitchGoalMs) : "               -";
-      std::printf("%-10s %-9s %s %s %9.2f %9.2f %s %s %s %s %s\n", scene, size.c_str(),
+      std::printf("%-10s %-9s %s %s %9.2f %9.2f %s %s %s %s %s %9.1f\n", scene, size.c_str(),
                   Ratio(r["logic"], kLogicGoalMs).c_str(), Ratio(r["frame"], kFrameGoalMs).c_str(), r["world"],
                   r["hud"], Ratio(r["full_frame"], kFrameGoalMs).c_str(), sw_.c_str(),
                   Ratio(r["start"], kStartGoalMs).c_str(), Ratio(warm["start"], kStartGoalMs).c_str(),
-                  Ratio(r["peak"], kMemoryGoalMiB).c_str());
+                  Ratio(r["peak"], kMemoryGoalMiB).c_str(), r["textures"]);
       std::fflush(stdout);
     }
     fs::path d = withSave("cycle", sw, sh);
