@@ -158,6 +158,14 @@ bool Engine::init(const EngineOptions& options, std::string& error) {
   return true;
 }
 
+bool Engine::holdingFrames() const {
+#ifdef __EMSCRIPTEN__
+  return webPicturesPending();
+#else
+  return false;
+#endif
+}
+
 bool Engine::frame(float dt) {
 #ifdef __EMSCRIPTEN__
   // The browser draws pictures asynchronously: while the pictures a new scene shows are being drawn, the

@@ -70,6 +70,9 @@ class Engine {
   // One frame of dt seconds: platform events, the world step, audio, HTTP results, drawing. False once
   // the player asked to quit (or quit() was called).
   bool frame(float dt);
+  // True while a new scene's pictures are still being drawn by the browser (web build): frames then do
+  // nothing, so what drives input by game time (scripts, autoplay) waits too.
+  bool holdingFrames() const;
   // Headless runs advance by the fixed 60 Hz step.
   bool fixedFrame() { return frame(1.0f / 60.0f); }
   // Frames in real time at the target rate until quit (runMainLoop: in a browser the call does not return,

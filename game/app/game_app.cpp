@@ -84,6 +84,8 @@ struct GameRun {
   // One frame: the script's and the autoplay's input, then the engine's frame. False ends the run.
   bool step(float dt) {
     const Options& o = options;
+    // While the engine waits for a scene's pictures, the script and the autoplay wait with it.
+    if (engine.holdingFrames()) return engine.frame(dt);
     if (script && !script->beforeFrame(dt) && (script->finished() || script->failure())) {
       if (o.frames < 0 || script->failure() || script->quitRequested()) return false;
     }
