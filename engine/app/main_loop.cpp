@@ -36,11 +36,7 @@ void webFrame(void* arg) {
   if (state->frame(state->nextDelta())) return;
   emscripten_cancel_main_loop();
   const int code = state->end();
-  MAIN_THREAD_EM_ASM(
-      {
-        if (Module["onGameExit"]) Module["onGameExit"]($0);
-      },
-      code);
+  mw_game_exit(code);
 }
 #endif
 

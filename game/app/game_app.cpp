@@ -192,6 +192,11 @@ int RunGame(const Options& o, const std::string& exePath) {
   // Headless runs advance by the fixed step, so a replay is exact; a window follows real time.
   eng::MainLoopOptions loop;
   loop.fixedStep = o.headless;
+#ifdef __EMSCRIPTEN__
+  // A replay in the page steps by the fixed step too, so it plays exactly as it does headless, whatever
+  // the browser's frame rate.
+  loop.fixedStep = o.headless || o.script.has_value();
+#endif
   loop.step = engine.world().clock().fixedStep();
   return eng::runMainLoop(
       loop, [run](float dt) { return run->step(dt); }, [run] { return run->finish(); });
