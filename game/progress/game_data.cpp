@@ -19,11 +19,7 @@ std::vector<std::uint8_t> SerializeGameData(const GameData& data) {
   auto u8 = [](auto e) { return static_cast<std::uint8_t>(e); };
 
   nrbf::Writer w;
-  w.u8(u8(RecordType::SerializedStreamHeader));
-  w.i32(kRootId);
-  w.i32(-1);  // header id
-  w.i32(1);   // major version
-  w.i32(0);   // minor version
+  w.streamHeader(kRootId);
 
   w.u8(u8(RecordType::BinaryLibrary));
   w.i32(kLibraryId);

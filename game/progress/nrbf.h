@@ -129,6 +129,14 @@ class Writer {
   void u8(std::uint8_t v) { out_.push_back(v); }
   void i32(std::int32_t v);
   void lengthPrefixedString(std::string_view s);
+  // The stream header record that opens every stream: its root object's id, format version 1.0.
+  void streamHeader(std::int32_t rootId) {
+    u8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
+    i32(rootId);
+    i32(-1);  // header id
+    i32(1);   // major version
+    i32(0);   // minor version
+  }
   void bytes(std::span<const std::uint8_t> b) { out_.insert(out_.end(), b.begin(), b.end()); }
   const std::vector<std::uint8_t>& data() const { return out_; }
   std::vector<std::uint8_t> take() { return std::move(out_); }

@@ -86,11 +86,7 @@ void writePiecesArray(mw::nrbf::Writer& w, const Shape& s, bool binaryArray) {
 
 std::vector<std::uint8_t> build(const Shape& s) {
   mw::nrbf::Writer w;
-  w.u8(0);
-  w.i32(s.rootId);
-  w.i32(-1);
-  w.i32(1);
-  w.i32(0);
+  w.streamHeader(s.rootId);
   if (s.piecesAs == Shape::Pieces::ArrayFirst) writePiecesArray(w, s, false);
   w.u8(std::uint8_t(RecordType::BinaryLibrary));
   w.i32(s.libraryId);
@@ -275,11 +271,7 @@ TEST(GameDataFormat, HostileCountsAreRefusedWithoutHugeAllocations) {
   EXPECT_TRUE(std::holds_alternative<mw::GameDataReadError>(mw::DeserializeGameData(span(b))));
   // A run of nulls bigger than its array.
   mw::nrbf::Writer w;
-  w.u8(0);
-  w.i32(1);
-  w.i32(-1);
-  w.i32(1);
-  w.i32(0);
+  w.streamHeader(1);
   w.u8(std::uint8_t(RecordType::ArraySingleObject));
   w.i32(1);
   w.i32(3);
@@ -295,11 +287,7 @@ namespace {
 TEST(Nrbf, ReadsReusedClassMetadataStringsAndRunsOfNulls) {
   using mw::nrbf::Writer;
   Writer w;
-  w.u8(0);
-  w.i32(1);
-  w.i32(-1);
-  w.i32(1);
-  w.i32(0);
+  w.streamHeader(1);
   w.u8(std::uint8_t(RecordType::ArraySingleObject));
   w.i32(1);
   w.i32(5);
