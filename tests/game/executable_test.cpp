@@ -8,26 +8,13 @@
 #include <string>
 
 #include "engine/media/image.h"
+#include "test_support.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string output;
-};
+using Outcome = mwtest::CommandRun;
 
-Outcome run(const std::string& args) {
-  std::string cmd = std::string(MIRTHWOOD_BINARY) + " " + args + " 2>&1";
-  Outcome r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Outcome run(const std::string& args) { return mwtest::RunBinary(args); }
 
 std::filesystem::path tempDir(const std::string& name) {
   auto d = std::filesystem::temp_directory_path() / ("mirthwood-exe-" + name + "-" + std::to_string(::getpid()));

@@ -2,8 +2,6 @@
 // start screen, level list and windows answer taps and the back key.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 
 #include "engine/app/script.h"
 #include "engine/hud/canvas.h"
@@ -14,7 +12,6 @@
 #include "game/app/game_app.h"
 #include "game/app/main_root.h"
 #include "game/app/scale_manager.h"
-#include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
 #include "game/scene/hint_arrow.h"
 #include "game/scene/level.h"

@@ -15,6 +15,7 @@
 #include "game/progress/game_data.h"
 #include "game/progress/model.h"
 #include "game/progress/save_load.h"
+#include "tests/game/save_folder_fixture.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -60,27 +61,12 @@ int runUnprivileged(const fs::path& dir, const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-class SaveFaultsTest : public ::testing::Test {
+class SaveFaultsTest : public mwtest::SaveFolderTest {
  protected:
-  void SetUp() override {
-    SaveLoad::SetDirectory(dir.path());
-    SaveLoad::SetSettingsSource(nullptr);
-    SaveLoad::data.reset();
-    Model::Init();
-  }
   void TearDown() override {
-    ::chmod(dir.path().c_str(), 0755);
-    SaveLoad::SetDirectory({});
-    SaveLoad::data.reset();
+    ::chmod(dir.path().c_str(), 0755);  // a test may have made the folder unwritable
+    SaveFolderTest::TearDown();
   }
-  fs::path savePath() const { return dir.path() / "mirthwood102.dat"; }
-  std::vector<std::string> folderNames() const {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  mwtest::TempDir dir;
 };
 
 // A child saves records 1, 2, 3, ... and reports each finished save on a pipe; it is killed after a

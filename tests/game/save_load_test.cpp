@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "game/progress/model.h"
+#include "tests/game/save_folder_fixture.h"
 #include "tests/game/test_support.h"
 
 namespace {
@@ -17,31 +18,11 @@ using mw::SaveLoad;
 
 const fs::path kFixtures = mwtest::sharedFixtures() / "save";
 
-class SaveLoadTest : public ::testing::Test {
+class SaveLoadTest : public mwtest::SaveFolderTest {
  protected:
-  void SetUp() override {
-    SaveLoad::SetDirectory(dir.path());
-    SaveLoad::SetSettingsSource(nullptr);
-    SaveLoad::data.reset();
-    Model::Init();
-  }
-  void TearDown() override {
-    SaveLoad::SetDirectory({});
-    SaveLoad::SetSettingsSource(nullptr);
-    SaveLoad::data.reset();
-  }
-  fs::path savePath() const { return dir.path() / "mirthwood102.dat"; }
   void installFixture(const char* name) {
     fs::copy_file(kFixtures / name, savePath(), fs::copy_options::overwrite_existing);
   }
-  std::vector<std::string> folderNames() const {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  mwtest::TempDir dir;
 };
 
 TEST_F(SaveLoadTest, SavesWhereTheFolderSaysAndReadsBackTheSameRecord) {

@@ -1,8 +1,11 @@
-// Small helpers for game tests: a temporary folder that cleans up after itself, and a log recorder.
+// Small helpers for game tests: a temporary folder that cleans up after itself, a log recorder, and a run
+// of the built game.
 #pragma once
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +66,25 @@ inline std::string readBytes(const std::filesystem::path& p) {
 inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// What a run of a command gave: its exit code (-1 if it did not exit) and what it printed, both streams.
+struct CommandRun {
+  int code = -1;
+  std::string output;
+};
+
+// Runs the built game with these arguments (shell words) and waits for it.
+inline CommandRun RunBinary(const std::string& args) {
+  CommandRun r;
+  FILE* p = popen((std::string(MIRTHWOOD_BINARY) + " " + args + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  const int status = pclose(p);
+  if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  return r;
 }
 
 }  // namespace mwtest

@@ -15,27 +15,15 @@
 
 #include "engine/media/image.h"
 #include "engine/scene/fields.h"
+#include "tests/game/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string output;
-};
+using Outcome = mwtest::CommandRun;
 
-Outcome run(const std::string& args) {
-  Outcome r;
-  FILE* p = popen((std::string(MIRTHWOOD_BINARY) + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+Outcome run(const std::string& args) { return mwtest::RunBinary(args); }
 
 std::string readAll(const fs::path& p) {
   std::ifstream in(p);

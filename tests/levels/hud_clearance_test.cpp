@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 
 #include "engine/core/resources.h"
@@ -17,12 +15,12 @@
 #include "game/app/game_app.h"
 #include "game/app/main_root.h"
 #include "game/app/view_tour.h"
-#include "game/progress/game_data.h"
 #include "game/scene/event_manager.h"
 #include "game/scene/level.h"
 #include "game/scene/view.h"
 #include "game/ui/level_select.h"
 #include "game/ui/window_manager.h"
+#include "tests/game/game_root_fixture.h"
 #include "tests/game/test_support.h"
 
 namespace mwtest {
@@ -52,45 +50,14 @@ std::vector<int> BuiltLevels() {
   return built;
 }
 
-class HudClearance : public ::testing::TestWithParam<ScreenClass> {
- protected:
-  void SetUp() override { ResetStatics(); }
-  void TearDown() override {
-    h.reset();
-    ResetStatics();
-  }
-  static void ResetStatics() {
-    mw::EventManager::Clear();
-    mw::Main::instance = nullptr;
-    mw::Main::forcedLevel = -1;
-    mw::Game::instance = nullptr;
-    mw::Game::levelDone = false;
-    mw::LevelSelect::instance = nullptr;
-    mw::WindowManager::instance = nullptr;
-  }
-
-  TempDir data;
-  std::unique_ptr<eng::Harness> h;
-};
+struct HudClearance : GameRootTest, ::testing::WithParamInterface<ScreenClass> {};
 
 TEST_P(HudClearance, NoTouchAreaOfABuiltLevelLiesUnderTheHud) {
   const ScreenClass sc = GetParam();
   // A player past the intro, so the game starts on the start screen.
-  mw::GameData record;
-  record.lastCompleteLevel = 1;
-  record.unlockedPieces[0] = true;
-  auto bytes = mw::SerializeGameData(record);
-  std::ofstream(data.path() / "mirthwood102.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  eng::HarnessOptions o;
-  o.dataDir = data.path();
-  o.width = sc.width;
-  o.height = sc.height;
-  h = std::make_unique<eng::Harness>(o);
-  mw::RegisterGameClasses(h->engine().registry());
-  mw::ConnectGameHooks();
+  Start({.lastCompleteLevel = 1, .width = sc.width, .height = sc.height, .settle = 0});
+  ASSERT_FALSE(HasFatalFailure());
   std::string error;
-  ASSERT_TRUE(h->load("Main", &error)) << error;
 
   const std::vector<int> levels = BuiltLevels();
   ASSERT_FALSE(levels.empty());

@@ -78,13 +78,8 @@ struct Level8Test : mwtest::LevelFixture {
   mw::DiamondLockView* lock() const { return view<mw::DiamondLockView>(mw::Level8::DIAMOND_LOCK_VIEW); }
   mw::ShipsGameView* game() const { return view<mw::ShipsGameView>(mw::Level8::SHIPS_GAME_VIEW); }
   mw::HelmView* helm() const { return view<mw::HelmView>(mw::Level8::HELM_VIEW); }
-  void UseItem(const std::string& item, const std::string& target) {
-    give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.6f);
-  }
+  // The fixture's item use, with a shorter pause after it.
+  void UseItem(const std::string& item, const std::string& target) { LevelFixture::UseItem(item, target, 0.6f); }
   void FillSockets(int n) {
     static const char* items[] = {"DiamondBlue8", "DiamondBlue28", "DiamondGold8", "DiamondGold28"};
     for (int i = 0; i < n; ++i) UseItem(items[i], "Level8/DiamondLockView/Lock/Socket" + std::to_string(i));

@@ -49,13 +49,8 @@ struct Level9Test : mwtest::LevelFixture {
     ASSERT_TRUE(LoadLevel(9));
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
   }
-  void UseItem(const std::string& item, const std::string& target) {
-    give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.6f);
-  }
+  // The fixture's item use, with a shorter pause after it.
+  void UseItem(const std::string& item, const std::string& target) { LevelFixture::UseItem(item, target, 0.6f); }
 };
 
 // --- the car test ---

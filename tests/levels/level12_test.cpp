@@ -53,13 +53,8 @@ struct Level12Test : mwtest::LevelFixture {
     EventManager::OnViewEvent.Subscribe<&StoryLog::On>();
   }
   mw::Level12* lvl() const { return levelAs<mw::Level12>(); }
-  void UseItem(const std::string& item, const std::string& target) {
-    give(item);
-    h.seconds(0.1f);
-    ASSERT_TRUE(tapItem(item)) << item;
-    ASSERT_TRUE(tap(target)) << target;
-    h.seconds(0.6f);
-  }
+  // The fixture's item use, with a shorter pause after it.
+  void UseItem(const std::string& item, const std::string& target) { LevelFixture::UseItem(item, target, 0.6f); }
   // Drags a part of the tree's lock by an offset in world units and lets it settle.
   void DragBy(const std::string& part, eng::Vec2 by) {
     eng::Vec2 at = find("Level12/BirdTreeView/DoorClosed/Lock/" + part)->position().xy();

@@ -198,15 +198,9 @@ inline std::optional<mw::GameData> ReadSave(const std::filesystem::path& data) {
 // kept, so that a second run can continue from the first one's save).
 inline GameRun RunGame(const std::filesystem::path& data, const std::string& args) {
   GameRun run;
-  const std::string cmd =
-      std::string(MIRTHWOOD_BINARY) + " --headless --data-dir '" + data.string() + "' " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-  const int status = pclose(p);
-  if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
+  CommandRun r = RunBinary("--headless --data-dir '" + data.string() + "' " + args);
+  run.code = r.code;
+  run.output = std::move(r.output);
   std::ifstream in(data / "analytics.jsonl");
   std::stringstream events;
   events << in.rdbuf();
