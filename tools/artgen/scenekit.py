@@ -59,6 +59,11 @@ def sub(a, b):
     return (a[0] - b[0], a[1] - b[1])
 
 
+def view_at():
+    """where every view stands, in the world"""
+    return _view_at
+
+
 def world(p, z=0):
     """a point given from the view's centre, in the world (sliders' tracks, drag ranges and `move` steps take
     world points); z=None leaves the depth out"""

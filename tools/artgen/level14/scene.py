@@ -1,124 +1,17 @@
 # Writes Level 14's scene document (assets/scenes/Level14.json) from the layout the pictures are drawn to
 # (layout14.py): every view, its pictures, touch areas and components, and the story's declared reactions.
 # Edit here and run generate.sh; the checked-in JSON is this script's output.
-import json
 import os
+import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from scenekit import *
 import layout14 as L
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'scenes', 'Level14.json'))
-VIEW_AT = [2.15, 0]
 LEVEL = 'Level14'
+use_scene(LEVEL, templates=True, views_active=False)
 
 CAVE, BANANAS, ROCKS, MONKEY, LIGHTS, LEVERS, WALL, LOCK = range(8)
-
-
-def r3(v):
-    return round(v, 3)
-
-
-def obj(name, pos=None, order=None, comps=(), children=(), active=None, scale=None, rotation=None, template=None):
-    o = {'name': name}
-    if template:
-        o['template'] = template
-    if active is not None:
-        o['active'] = active
-    if pos is not None:
-        o['position'] = [r3(v) for v in pos]
-    if rotation is not None:
-        o['rotation'] = rotation
-    if scale is not None:
-        o['scale'] = scale
-    if order is not None:
-        o['order'] = order
-    if comps:
-        o['components'] = list(comps)
-    if children:
-        o['children'] = list(children)
-    return o
-
-
-def sprite(pic, alpha=None):
-    s = {'class': 'Sprite', 'picture': f'{LEVEL}/{pic}'}
-    if alpha is not None:
-        s['color'] = [1, 1, 1, alpha]
-    return s
-
-
-def box(w, h):
-    return {'class': 'BoxCollider', 'size': [w, h]}
-
-
-def circle(r):
-    return {'class': 'CircleCollider', 'radius': r}
-
-
-def listen(view):
-    return [f'{LEVEL}/{view}']
-
-
-def pic(name, picture, pos, order, active=None, alpha=None, scale=None, rotation=None, children=()):
-    return obj(name, pos, order, [sprite(picture, alpha)], active=active, scale=scale, rotation=rotation,
-               children=children)
-
-
-def door(name, to, pos, size, enabled=True, cid=None):
-    t = {'class': 'Touchable', 'viewId': to}
-    if not enabled:
-        t['isEnabled'] = False
-    if cid:
-        t['componentId'] = cid
-    return obj(name, pos, 30, [box(*size), t], template='Door')
-
-
-def pickable(name, item, pos, order, size=(1.0, 1.0), scale=None, enabled=True, cid=None, picture=None, view=None):
-    t = {'class': 'Touchable', 'itemId': item}
-    if not enabled:
-        t['isEnabled'] = False
-    if cid:
-        t['componentId'] = cid
-    if view:
-        t['listeners'] = listen(view)
-    return obj(name, pos, order, [sprite(picture or item), box(*size), t], scale=scale, template='Pickable')
-
-
-def use_target(name, item, cid, view, pos, size, order, anim=True, **kw):
-    t = {'class': 'Touchable', 'touchableType': 'UseTarget', 'itemId': item, 'componentId': cid,
-         'listeners': listen(view)}
-    t.update(kw)
-    comps = [box(*size)] + ([{'class': 'DefaultAnimation'}] if anim else []) + [t]
-    return obj(name, pos, order, comps)
-
-
-def view(cls, vid, children, reactions=(), active=False, **fields):
-    c = {'class': cls, 'id': vid}
-    c.update(fields)
-    if reactions:
-        c['reactions'] = list(reactions)
-    o = obj(cls, VIEW_AT, comps=[c], children=[pic('Background', f'{cls}/Background', (0, 0), 0)] + list(children))
-    if not active:
-        o['active'] = False
-    return o
-
-
-def on(trigger, steps, together=False, once=False, comment=None):
-    r = {}
-    if comment:
-        r['comment'] = comment
-    r['on'] = trigger
-    if together:
-        r['together'] = True
-    if once:
-        r['once'] = True
-    r['do'] = steps
-    return r
-
-
-def comp(cid, event='Action', **kw):
-    t = {'component': cid, 'event': event}
-    t.update(kw)
-    return t
 
 
 def handle_sliders(prefix, xs, y0, y1, order, picture):
@@ -128,7 +21,7 @@ def handle_sliders(prefix, xs, y0, y1, order, picture):
         out.append(obj(f'{prefix}{i}', (x, y0), order, [
             sprite(picture), box(0.3, 0.3),
             {'class': 'Slider', 'isEnabled': False, 'hasHint': False, 'soundId': 'none',
-             'startPosition': [r3(x + VIEW_AT[0]), r3(y0), 0], 'endPosition': [r3(x + VIEW_AT[0]), r3(y1), 0]}]))
+             'startPosition': world((x, y0)), 'endPosition': world((x, y1))}]))
     return out
 
 
@@ -186,11 +79,11 @@ def cave():
             pic('BananasUsed', 'CaveView/BananasOnRing', (0, -0.8), 9, active=False)]),
         pic('Rope', 'CaveView/Rope', (0.3, 2.35), 5),
         pickable('Accumulator', 'Accumulator14', (ax, ay), 8, (1.0, 0.9), scale=0.75),
-        door('LightsDoor', LIGHTS, (sbx, sby), (1.3, 1.2)),
-        door('WallDoor', WALL, (wx, wy), (2.2, 1.3)),
-        door('CardboardDoor', BANANAS, (bx, by), (1.9, 1.5), cid='cardboard'),
-        door('MonkeyDoor', MONKEY, (mx - 0.6, my + 0.2), (2.8, 2.6)),
-        door('RocksDoor', ROCKS, (kx, ky + 0.4), (2.2, 3.4)),
+        door('LightsDoor', (sbx, sby), (1.3, 1.2), LIGHTS),
+        door('WallDoor', (wx, wy), (2.2, 1.3), WALL),
+        door('CardboardDoor', (bx, by), (1.9, 1.5), BANANAS, componentId='cardboard'),
+        door('MonkeyDoor', (mx - 0.6, my + 0.2), (2.8, 2.6), MONKEY),
+        door('RocksDoor', (kx, ky + 0.4), (2.2, 3.4), ROCKS),
     ] + handle_sliders('Handle', [plx - 0.45 + 0.3 * i for i in range(4)], ply - 0.3, ply + 0.3, 5,
                        'CaveView/Handle') + rocks
     rs = [
@@ -221,10 +114,9 @@ def cave():
         on({'puzzle': LOCK}, [{'openView': BANANAS, 'delay': 1}, {'show': 'Hook', 'delay': 2}, {'hide': 'Cap', 'delay': 2}],
            together=True, comment='The lights lock opens the cardboard box: back to it to see the lid slide off.'),
     ]
-    return view('CaveView', CAVE, ch, rs, active=True,
-                switches=[f'./Projector/Switch{i}' for i in range(4)],
-                handles=[f'./Handle{i}' for i in range(4)], rocks=[f'./Rock{i}' for i in range(10)],
-                **light_fields())
+    return view('CaveView', CAVE, ch, active=True, switches=[f'./Projector/Switch{i}' for i in range(4)],
+                handles=[f'./Handle{i}' for i in range(4)], rocks=[f'./Rock{i}' for i in range(10)], **light_fields(),
+                reactions=rs)
 
 
 # ------------------------------------------------------------------ BananasView
@@ -241,7 +133,7 @@ def bananas():
             hook,
             pic('Cap', 'BananasView/Cap', (0, 0.9), 9),
         ]),
-        door('LockDoor', LOCK, (bx, by + 1.0), (2.0, 1.2), cid='lightsLockInteractable'),
+        door('LockDoor', (bx, by + 1.0), (2.0, 1.2), LOCK, componentId='lightsLockInteractable'),
         pickable('Bananas', 'Bananas14', (nx, ny), 8, (1.5, 1.2)),
     ]
     rs = [
@@ -257,7 +149,7 @@ def bananas():
             comment='The lid slides off the box; the hook inside drops into reach.'),
         on(comp('hook'), [{'disableView': BANANAS}]),
     ]
-    return view('BananasView', BANANAS, ch, rs, parentId=CAVE)
+    return view('BananasView', BANANAS, ch, parentId=CAVE, reactions=rs)
 
 
 # ------------------------------------------------------------------ RocksView
@@ -309,9 +201,10 @@ def rocks():
         on({'cue': 'TunnelClear'}, [{'fade': 'ExitGlow', 'alpha': 1, 'duration': 0.6, 'delay': 0.4}],
            comment='The last rocks are gone: daylight through the tunnel, the way out.'),
     ]
-    return view('RocksView', ROCKS, ch, rs, parentId=CAVE, lever='./Crank', wheel1='./Wheel1', wheel2='./Wheel2',
+    return view('RocksView', ROCKS, ch, parentId=CAVE, lever='./Crank', wheel1='./Wheel1', wheel2='./Wheel2',
                 ring='./Winch/Ring', hookTarget='./HookTarget', bananasTarget='./BananasTarget',
-                rocksTarget='./RocksTarget', exit='./Exit', rocks=[f'./Rock{i}' for i in range(10)], **light_fields())
+                rocksTarget='./RocksTarget', exit='./Exit', rocks=[f'./Rock{i}' for i in range(10)], **light_fields(),
+                reactions=rs)
 
 
 # ------------------------------------------------------------------ BigMonkeyView
@@ -335,8 +228,8 @@ def monkey():
             pic('Calm', 'BigMonkeyView/Monkey', (0, 0), 6),
             pic('Scare', 'BigMonkeyView/MonkeyScare', (0, 0), 7, active=False)]),
         car,
-        pickable('Kinky', 'Kinky14', (ksx, ksy), 10, (1.1, 1.1), scale=0.9, enabled=False, cid='kinky'),
-        door('LeversDoor', LEVERS, (plx, ply), (2.4, 2.2), enabled=False, cid='leversInteractable'),
+        pickable('Kinky', 'Kinky14', (ksx, ksy), 10, (1.1, 1.1), scale=0.9, isEnabled=False, componentId='kinky'),
+        door('LeversDoor', (plx, ply), (2.4, 2.2), LEVERS, isEnabled=False, componentId='leversInteractable'),
     ] + handle_sliders('Handle', [plx - 0.75 + 0.5 * i for i in range(4)], ply - 0.55, ply + 0.55, 5,
                        'BigMonkeyView/Handle')
     rs = [
@@ -358,8 +251,8 @@ def monkey():
             {'enable': 'Kinky'}, {'call': 'OfferMap'}],
             comment='The car rolls out of the panel with the toy on its roof.'),
     ]
-    return view('BigMonkeyView', MONKEY, ch, rs, parentId=CAVE, handles=[f'./Handle{i}' for i in range(4)],
-                map='./Car/MapPiece')
+    return view('BigMonkeyView', MONKEY, ch, parentId=CAVE, handles=[f'./Handle{i}' for i in range(4)],
+                map='./Car/MapPiece', reactions=rs)
 
 
 # ------------------------------------------------------------------ LightsView
@@ -416,27 +309,10 @@ def lock():
                 reset='./Reset')
 
 
-TEMPLATES = {
-    'Door': {'name': 'Door', 'comment': 'a way into another view: a touch area that opens it',
-             'components': [{'class': 'BoxCollider'}, {'class': 'Touchable', 'touchableType': 'OpenView'}]},
-    'Pickable': {'name': 'Pickable', 'comment': 'an item lying in a view: its picture, a touch area fitted to it, and the pick-up',
-                 'components': [{'class': 'Sprite'}, {'class': 'BoxCollider'},
-                                {'class': 'Touchable', 'touchableType': 'Pickable'}]},
-}
-
-
 def main():
     views = [cave(), bananas(), rocks(), monkey(), lights(), levers(), wall(), lock()]
-    names = [v['name'] for v in views]
-    root = obj(LEVEL, comps=[{'class': LEVEL, 'levelId': 14, 'views': [f'{LEVEL}/{n}' for n in names],
-                               'ambienceMusic': ['caveAmbience'], 'ambientSounds': ['waterDrip'],
-                               'exitDelay': 0.5}],
-               children=views)
-    doc = {'comment': 'Level 14, the cave by the water. Written by tools/artgen/level14/scene.py.',
-           'templates': TEMPLATES, 'objects': [root]}
-    with open(OUT, 'w') as f:
-        json.dump(doc, f, indent=1)
-        f.write('\n')
+    write(level(14, views, ambienceMusic=['caveAmbience'], ambientSounds=['waterDrip'], exitDelay=0.5),
+          comment='Level 14, the cave by the water. Written by tools/artgen/level14/scene.py.')
 
 
 if __name__ == '__main__':

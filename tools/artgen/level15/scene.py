@@ -1,79 +1,12 @@
 # Writes assets/scenes/Level15.json from volcano.py, so the scene's positions are the pictures' positions.
 # The story reactions are written here as the scene declares them (docs/authoring.md).
-import json, os, sys
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from scenekit import *
 from volcano import *
 
 L = 'Level15'
-# Every view stands here, in front of the game's camera (sliders' tracks and drag ranges are in the world).
-VIEW_X = 2.15
-OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'assets', 'scenes', 'Level15.json'))
-
-
-def r3(v):
-    return [round(x, 3) for x in v]
-
-
-def o(name, pos=(0, 0), order=None, comps=(), children=(), active=True, scale=None, rot=None, comment=None):
-    d = {'name': name}
-    if comment: d['comment'] = comment
-    if not active: d['active'] = False
-    d['position'] = r3(pos)
-    if scale is not None: d['scale'] = scale
-    if rot is not None: d['rotation'] = rot
-    if order is not None: d['order'] = order
-    if comps: d['components'] = list(comps)
-    if children: d['children'] = list(children)
-    return d
-
-
-def spr(pic, alpha=None, full=False):
-    d = {'class': 'Sprite', 'picture': pic if full else f'{L}/{pic}'}
-    if alpha is not None: d['color'] = [1, 1, 1, alpha]
-    return d
-
-
-def box(w, h, offset=None):
-    d = {'class': 'BoxCollider', 'size': [round(w, 3), round(h, 3)]}
-    if offset: d['offset'] = r3(offset)
-    return d
-
-
-def touch(kind, **kw):
-    d = {'class': 'Touchable', 'touchableType': kind}
-    d.update(kw)
-    return d
-
-
-def vpath(v):
-    return f'{L}/{v}'
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def world(p):
-    return r3((p[0] + VIEW_X, p[1])) + [0]
-
-
-def use_target(name, pos, size, item, cid, vp, enabled=True, glow=None, **kw):
-    t = touch('UseTarget', itemId=item, componentId=cid, listeners=[vpath(vp)], **kw)
-    if not enabled: t['isEnabled'] = False
-    if glow: t['glow'] = f'{L}/{vp}/{glow}'
-    return o(name, pos, 30, [box(*size), {'class': 'DefaultAnimation'}, t])
-
-
-def door(name, pos, size, view, cid, enabled=True, order=30, offset=None):
-    t = touch('OpenView', viewId=view, componentId=cid)
-    if not enabled: t['isEnabled'] = False
-    return o(name, pos, order, [box(*size, offset), t])
-
-
-def pickable(name, pos, item, size=(1.0, 1.0), enabled=True, active=True, scale=None, order=20):
-    t = touch('Pickable', itemId=item, componentId=name[0].lower() + name[1:])
-    if not enabled: t['isEnabled'] = False
-    return o(name, pos, order, [spr(item), box(*size), t], active=active, scale=scale)
+use_scene(L)
 
 
 # ====================================================================== VolcanoView (0)
@@ -86,33 +19,33 @@ def volcano_view():
     lid = (CHEST[0], GROUND_Y + 0.49 + 0.3)
     woman = (2.75, GROUND_Y + 1.1)
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('BadCloud', (CLOUD[0], CLOUD_BOB[1]), 8, [spr(f'{vp}/BadCloud')]),
-        o('Rain', add(CLOUD, (0, -1.9)), 7, [spr(f'{vp}/Rain')], active=False),
-        o('Firework', CLOUD, 9, [{'class': 'ParticleEmitter', 'rate': 150, 'duration': 0.2, 'playing': False, 'lifetime': 1.0, 'speedMin': 1.5, 'speedMax': 3,
-                                  'direction': 90, 'spread': 180, 'startSize': 0.12, 'endSize': 0.03,
-                                  'startColor': [1, 0.85, 0.35, 1], 'endColor': [0.95, 0.35, 0.3, 0]}]),
-        o('Cage', CAGE, 6, [spr(f'{vp}/Cage')], comment='woman1: the woman, caged under the cloud'),
-        o('CageEmpty', CAGE, 6, [spr(f'{vp}/CageEmpty')], active=False),
-        o('Woman', woman, 6, [spr(f'{vp}/Woman')], active=False, comment='woman2: free on the villain\'s rock'),
-        o('Ramp', RAMP_IN, 3, [spr(f'{vp}/Ramp')]),
-        o('CliffLip', (lip_x, GROUND_Y - 0.35), 4, [spr(f'{vp}/CliffLip')], comment='the cliff hides the pulled-back ramp'),
-        o('Villain', villain, 5, [spr(f'{vp}/Villain')]),
-        o('Chest', chest, 5, [spr(f'{vp}/Chest')]),
-        o('ChestLid', lid, 6, [spr(f'{vp}/ChestLid')]),
-        o('Balloon', balloon, 4, [spr(f'{vp}/Balloon')]),
-        o('BalloonFire', add(balloon, (0, -0.85)), 5, [spr(f'{vp}/BalloonFire')], active=False),
-        o('Ladder', (BALLOON[0] + 0.55, -1.3), 5, [spr(f'{vp}/Ladder')]),
-        o('SystemBox', SYSTEM_BOX, 5, [spr(f'{vp}/SystemBox')]),
-        o('Screen', (SCREEN_X, SCREEN_DOWN_Y), 5, [spr(f'{vp}/Screen', 0), box(2.2, 1.5, (0, 0.35)),
+        obj('BadCloud', (CLOUD[0], CLOUD_BOB[1]), 8, [sprite(f'{vp}/BadCloud')]),
+        obj('Rain', add(CLOUD, (0, -1.9)), 7, [sprite(f'{vp}/Rain')], active=False),
+        obj('Firework', CLOUD, 9, [{'class': 'ParticleEmitter', 'rate': 150, 'duration': 0.2, 'playing': False, 'lifetime': 1.0, 'speedMin': 1.5, 'speedMax': 3,
+                                    'direction': 90, 'spread': 180, 'startSize': 0.12, 'endSize': 0.03,
+                                    'startColor': [1, 0.85, 0.35, 1], 'endColor': [0.95, 0.35, 0.3, 0]}]),
+        obj('Cage', CAGE, 6, [sprite(f'{vp}/Cage')], comment='woman1: the woman, caged under the cloud'),
+        obj('CageEmpty', CAGE, 6, [sprite(f'{vp}/CageEmpty')], active=False),
+        obj('Woman', woman, 6, [sprite(f'{vp}/Woman')], active=False, comment='woman2: free on the villain\'s rock'),
+        obj('Ramp', RAMP_IN, 3, [sprite(f'{vp}/Ramp')]),
+        obj('CliffLip', (lip_x, GROUND_Y - 0.35), 4, [sprite(f'{vp}/CliffLip')], comment='the cliff hides the pulled-back ramp'),
+        obj('Villain', villain, 5, [sprite(f'{vp}/Villain')]),
+        obj('Chest', chest, 5, [sprite(f'{vp}/Chest')]),
+        obj('ChestLid', lid, 6, [sprite(f'{vp}/ChestLid')]),
+        obj('Balloon', balloon, 4, [sprite(f'{vp}/Balloon')]),
+        obj('BalloonFire', add(balloon, (0, -0.85)), 5, [sprite(f'{vp}/BalloonFire')], active=False),
+        obj('Ladder', (BALLOON[0] + 0.55, -1.3), 5, [sprite(f'{vp}/Ladder')]),
+        obj('SystemBox', SYSTEM_BOX, 5, [sprite(f'{vp}/SystemBox')]),
+        obj('Screen', (SCREEN_X, SCREEN_DOWN_Y), 5, [sprite(f'{vp}/Screen', 0), box(2.2, 1.5, (0, 0.35)),
                                                  touch('OpenView', viewId=2, componentId='bridgeSystemInteractable', isEnabled=False)]),
-        o('Crossbow', CROSSBOW, 6, [spr(f'{vp}/Crossbow')], [
-            o('RocketUsed', (-0.2, 0.15), 7, [spr(f'{vp}/RocketUsed')], active=False, rot=35)]),
-        door('SystemBoxDoor', add(SYSTEM_BOX, (0, 0.2)), (1.4, 1.5), 7, 'systemBoxInteractable'),
-        door('CrossbowDoor', CROSSBOW, (2.0, 2.0), 8, 'crossbowInteractable'),
-        door('AirBalloonDoor', add(balloon, (0, -0.4)), (2.8, 4.2), 1, 'airBalloonInteractable', enabled=False),
-        door('VillainDoor', (3.7, -1.2), (2.2, 2.6), 9, 'villainInteractable', enabled=False),
-        pickable('Key', KEY, 'Key15', (1.0, 0.9), scale=0.9),
+        obj('Crossbow', CROSSBOW, 6, [sprite(f'{vp}/Crossbow')], [
+            obj('RocketUsed', (-0.2, 0.15), 7, [sprite(f'{vp}/RocketUsed')], active=False, rotation=35)]),
+        door('SystemBoxDoor', add(SYSTEM_BOX, (0, 0.2)), (1.4, 1.5), 7, componentId='systemBoxInteractable'),
+        door('CrossbowDoor', CROSSBOW, (2.0, 2.0), 8, componentId='crossbowInteractable'),
+        door('AirBalloonDoor', add(balloon, (0, -0.4)), (2.8, 4.2), 1, componentId='airBalloonInteractable',
+             isEnabled=False),
+        door('VillainDoor', (3.7, -1.2), (2.2, 2.6), 9, componentId='villainInteractable', isEnabled=False),
+        pickable('Key', 'Key15', KEY, size=(1.0, 0.9), scale=0.9, componentId='key'),
     ]
     shake = lambda t, delay: {'shake': t, 'zoom': 1.1, 'rotation': 0.1, 'position': 0.1, 'delay': delay}
     reactions = [
@@ -150,39 +83,38 @@ def volcano_view():
             {'together': [{'show': 'Rain'}, {'sound': 'rainShort', 'volume': 0.15}, {'hide': 'Cage'}, {'show': ['CageEmpty', 'Woman']}]},
             {'hide': 'Rain', 'delay': 3}]},
     ]
-    comp = {'class': 'VolcanoView', 'id': 0, 'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('VolcanoView', 0, objs, reactions=reactions)
 
 
 # ====================================================================== AirBalloonView (1)
 def air_balloon_view():
     vp = 'AirBalloonView'
     def gauge(n, pos, cap):
-        return o(f'Gauge{n}', pos, 4, [spr(f'{vp}/Gauge')], [
-            o(f'Arrow{n}', (0, 0), 5, [spr(f'{vp}/Needle'), {'class': 'PressureArrow', 'startAngle': 135, 'endAngle': -135, 'maxValue': cap}], rot=135)])
-    mini = [o('HorizontalElement', (-0.82, -0.91), 6, [spr(f'{vp}/MiniMarker')]),
-            o('VerticalElement', (-0.92, 0.8), 6, [spr(f'{vp}/MiniMarker')]),
-            o('Magnifier', (-0.82, 0.8), 7, [spr(f'{vp}/MiniMagnifier')])]
-    digits = [o(f'Number{i}', ((i - 1.5) * 0.5, 0.05), 8, [spr('Level15/Digits/0', full=True)], scale=0.55) for i in range(4)]
+        return obj(f'Gauge{n}', pos, 4, [sprite(f'{vp}/Gauge')], [
+            obj(f'Arrow{n}', (0, 0), 5, [sprite(f'{vp}/Needle'), {'class': 'PressureArrow', 'startAngle': 135, 'endAngle': -135, 'maxValue': cap}], rotation=135)])
+    mini = [obj('HorizontalElement', (-0.82, -0.91), 6, [sprite(f'{vp}/MiniMarker')]),
+            obj('VerticalElement', (-0.92, 0.8), 6, [sprite(f'{vp}/MiniMarker')]),
+            obj('Magnifier', (-0.82, 0.8), 7, [sprite(f'{vp}/MiniMagnifier')])]
+    digits = [obj(f'Number{i}', ((i - 1.5) * 0.5, 0.05), 8, [sprite('Level15/Digits/0', full=True)], scale=0.55) for i in range(4)]
     objs = [
-        o('Sky', (0, 3.0), 0, [spr(f'{vp}/Sky')]),
-        o('Background', (0, 0), 1, [spr(f'{vp}/Background')]),
+        obj('Sky', (0, 3.0), 0, [sprite(f'{vp}/Sky')]),
+        obj('Background', (0, 0), 1, [sprite(f'{vp}/Background')]),
         gauge(1, B_GAUGE1, BOTTLE1_MAX), gauge(2, B_GAUGE2, BOTTLE2_MAX),
-        o('Burner', B_BURNER, 4, [spr(f'{vp}/Burner')]),
-        o('Fire', add(B_BURNER, (0, 1.3)), 3, [spr(f'{vp}/Fire')], active=False),
-        o('Gas', add(B_BURNER, (0, 1.0)), 5, [spr(f'{vp}/Gas')], active=False),
-        o('BurnerRim', B_BURNER, 3, [spr(f'{vp}/BurnerRim')], active=False),
-        use_target('BurnerTap', B_BURNER, (2.6, 1.8), 'Matches15', 'matchesTarget', vp, enabled=False),
-        o('Bottles', B_BOTTLES, 4, [spr(f'{vp}/Bottles')]),
-        o('BottlesRim', B_BOTTLES, 3, [spr(f'{vp}/BottlesRim')]),
-        door('BottlesDoor', B_BOTTLES, (3.4, 2.8), 6, 'gasBottlesInteractable'),
-        o('TabletHolder', B_TABLET, 4, [spr(f'{vp}/TabletHolder')]),
-        o('TabletHolderRim', B_TABLET, 3, [spr(f'{vp}/TabletHolderRim')]),
-        o('TabletOn', B_TABLET, 5, [spr(f'{vp}/TabletOn')], digits, active=False),
-        door('TabletDoor', B_TABLET, (3.6, 2.4), 4, 'tabletInteractable'),
-        o('Map', B_MAP, 4, [spr(f'{vp}/Map')], mini),
-        o('MapRim', B_MAP, 3, [spr(f'{vp}/MapRim')]),
-        door('MapDoor', B_MAP, (2.8, 2.2), 5, 'mapInteractable'),
+        obj('Burner', B_BURNER, 4, [sprite(f'{vp}/Burner')]),
+        obj('Fire', add(B_BURNER, (0, 1.3)), 3, [sprite(f'{vp}/Fire')], active=False),
+        obj('Gas', add(B_BURNER, (0, 1.0)), 5, [sprite(f'{vp}/Gas')], active=False),
+        obj('BurnerRim', B_BURNER, 3, [sprite(f'{vp}/BurnerRim')], active=False),
+        use_target('BurnerTap', 'Matches15', 'matchesTarget', vp, B_BURNER, (2.6, 1.8), isEnabled=False),
+        obj('Bottles', B_BOTTLES, 4, [sprite(f'{vp}/Bottles')]),
+        obj('BottlesRim', B_BOTTLES, 3, [sprite(f'{vp}/BottlesRim')]),
+        door('BottlesDoor', B_BOTTLES, (3.4, 2.8), 6, componentId='gasBottlesInteractable'),
+        obj('TabletHolder', B_TABLET, 4, [sprite(f'{vp}/TabletHolder')]),
+        obj('TabletHolderRim', B_TABLET, 3, [sprite(f'{vp}/TabletHolderRim')]),
+        obj('TabletOn', B_TABLET, 5, [sprite(f'{vp}/TabletOn')], digits, active=False),
+        door('TabletDoor', B_TABLET, (3.6, 2.4), 4, componentId='tabletInteractable'),
+        obj('Map', B_MAP, 4, [sprite(f'{vp}/Map')], mini),
+        obj('MapRim', B_MAP, 3, [sprite(f'{vp}/MapRim')]),
+        door('MapDoor', B_MAP, (2.8, 2.2), 5, componentId='mapInteractable'),
     ]
     reactions = [
         {'comment': 'the bottles are right: the gas goes into the envelope, the burner wants lighting', 'on': {'puzzle': 6}, 'together': True, 'do': [
@@ -196,49 +128,44 @@ def air_balloon_view():
             {'sound': 'submarineEngine', 'volume': 0.35, 'delay': 1.4},
             {'moveLocal': 'Sky', 'y': round(3.0 - 7.45, 3), 'duration': 5, 'delay': 1.7, 'ease': 'InOutQuad'}]},
     ]
-    comp = {'class': 'AirBalloonView', 'id': 1, 'parentId': 0, 'isEnabled': False,
-            'arrow1': './Gauge1/Arrow1', 'arrow2': './Gauge2/Arrow2',
-            'horizontalElement': './Map/HorizontalElement', 'verticalElement': './Map/VerticalElement', 'magnifier': './Map/Magnifier',
-            'numbers': [f'./TabletOn/Number{i}' for i in range(4)], 'tablet': ['./TabletOn'], 'gas': './Gas',
-            'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('AirBalloonView', 1, objs, background=False, parentId=0, isEnabled=False,
+                arrow1='./Gauge1/Arrow1', arrow2='./Gauge2/Arrow2',
+                horizontalElement='./Map/HorizontalElement', verticalElement='./Map/VerticalElement', magnifier='./Map/Magnifier',
+                numbers=[f'./TabletOn/Number{i}' for i in range(4)], tablet=['./TabletOn'], gas='./Gas',
+                reactions=reactions)
 
 
 # ====================================================================== BridgeSystemView (2)
 def bridge_system_view():
     vp = 'BridgeSystemView'
-    tiles = [o(f'Tile{k}', add(BOARD, (3.5, 0)), 5, [spr(f'{vp}/Tile{k}'), box(1.55, 1.55), {'class': 'Tile'}]) for k in range(9)]
+    tiles = [obj(f'Tile{k}', add(BOARD, (3.5, 0)), 5, [sprite(f'{vp}/Tile{k}'), box(1.55, 1.55), {'class': 'Tile'}]) for k in range(9)]
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('Board', BOARD, None, [], [o(f'Slot{k}', (-2.95 + TILE * (k % 3), 1.73 - TILE * (k // 3))) for k in range(9)],
-          comment='the slots of the board, marked for the walkthrough; the tray lies to their right'),
-        o('Title', (0, TITLE_Y), 2, [{'class': 'Blinkable', 'light': f'{L}/{vp}/Title/Light'}], [
-            o('Light', (0, 0), 2, [spr(f'{vp}/Title')])]),
+        obj('Board', BOARD, None, [], [obj(f'Slot{k}', (-2.95 + TILE * (k % 3), 1.73 - TILE * (k // 3))) for k in range(9)],
+            comment='the slots of the board, marked for the walkthrough; the tray lies to their right'),
+        obj('Title', (0, TITLE_Y), 2, [{'class': 'Blinkable', 'light': f'{L}/{vp}/Title/Light'}], [
+            obj('Light', (0, 0), 2, [sprite(f'{vp}/Title')])]),
     ] + tiles
-    comp = {'class': 'BridgeSystemView', 'id': 2, 'parentId': 0, 'tiles': [f'./Tile{k}' for k in range(9)],
-            'board': './Board', 'title': './Title', 'objects': [f'./Tile{k}' for k in range(9)]}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('BridgeSystemView', 2, objs, parentId=0, tiles=[f'./Tile{k}' for k in range(9)],
+                board='./Board', title='./Title', objects=[f'./Tile{k}' for k in range(9)])
 
 
 # ====================================================================== ChestLockView (3)
 def chest_lock_view():
     vp = 'ChestLockView'
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('Arrows', (PLATE_X + 0.75, -1.05), 1, [spr(f'{vp}/Arrows')]),
-        o('LeftLock', (-0.55, -2.05), 2, [spr(f'{vp}/Bolt')]),
-        o('RightLock', (0.55, 0.1), 2, [spr(f'{vp}/Bolt')], rot=180),
-        o('platePivot', (PLATE_X, PLATE_START_Y), 3, [spr(f'{vp}/Plate'), box(2.0, 1.2),
-          {'class': 'Draggable', 'componentId': 'plate', 'minX': VIEW_X + PLATE_X, 'maxX': VIEW_X + PLATE_X, 'minY': PLATE_MIN_Y,
-           'maxY': PLATE_MAX_Y, 'smoothing': 0.08, 'reactOnTap': True, 'threshHold': -1, 'hasHint': False}],
-          [o('Rim', (0, 0), 2, [spr(f'{vp}/PlateRim')])]),
-        o('LampRed', (0, 2.6), 3, [spr(f'{vp}/LampRed')]),
-        o('LampGreen', (0, 2.6), 3, [spr(f'{vp}/LampGreen', 0)]),
+        obj('Arrows', (PLATE_X + 0.75, -1.05), 1, [sprite(f'{vp}/Arrows')]),
+        obj('LeftLock', (-0.55, -2.05), 2, [sprite(f'{vp}/Bolt')]),
+        obj('RightLock', (0.55, 0.1), 2, [sprite(f'{vp}/Bolt')], rotation=180),
+        obj('platePivot', (PLATE_X, PLATE_START_Y), 3, [sprite(f'{vp}/Plate'), box(2.0, 1.2),
+          {'class': 'Draggable', 'componentId': 'plate', 'minX': view_at()[0] + PLATE_X, 'maxX': view_at()[0] + PLATE_X, 'minY': PLATE_MIN_Y,
+             'maxY': PLATE_MAX_Y, 'smoothing': 0.08, 'reactOnTap': True, 'threshHold': -1, 'hasHint': False}],
+            [obj('Rim', (0, 0), 2, [sprite(f'{vp}/PlateRim')])]),
+        obj('LampRed', (0, 2.6), 3, [sprite(f'{vp}/LampRed')]),
+        obj('LampGreen', (0, 2.6), 3, [sprite(f'{vp}/LampGreen', 0)]),
     ]
-    comp = {'class': 'ChestLockView', 'id': 3, 'parentId': 9, 'isEnabled': False, 'plate': './platePivot',
-            'leftLock': './LeftLock', 'rightLock': './RightLock', 'lockState1': './LampRed', 'lockState2': './LampGreen',
-            'leftLockOpenX': -1.35, 'rightLockOpenX': 1.35, 'objects': ['./platePivot']}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('ChestLockView', 3, objs, parentId=9, isEnabled=False, plate='./platePivot',
+                leftLock='./LeftLock', rightLock='./RightLock', lockState1='./LampRed', lockState2='./LampGreen',
+                leftLockOpenX=-1.35, rightLockOpenX=1.35, objects=['./platePivot'])
 
 
 # ====================================================================== TabletView (4)
@@ -246,46 +173,42 @@ def tablet_view():
     vp = 'TabletView'
     nums = []
     for i, x in enumerate(T_DIGITS_X):
-        nums.append(o(f'Frame{i}', (x, T_DIGITS_Y), 6, [spr(f'{vp}/DigitFrame')]))
-        nums.append(o(f'Number{i}', (x, T_DIGITS_Y), 7, [spr('Level15/Digits/0', full=True), box(0.95, 1.3), {'class': 'TabletNumber'}]))
-    go = o('Go', T_GO, 7, [spr(f'{vp}/Go'), box(1.9, 1.0),
-                            touch('Normal', componentId='go', destroyAfterAction=False, disableAfterAction=False, listeners=[vpath(vp)], hintEnabled=False)])
+        nums.append(obj(f'Frame{i}', (x, T_DIGITS_Y), 6, [sprite(f'{vp}/DigitFrame')]))
+        nums.append(obj(f'Number{i}', (x, T_DIGITS_Y), 7, [sprite('Level15/Digits/0', full=True), box(0.95, 1.3), {'class': 'TabletNumber'}]))
+    go = obj('Go', T_GO, 7, [sprite(f'{vp}/Go'), box(1.9, 1.0),
+                            touch('Normal', componentId='go', destroyAfterAction=False, disableAfterAction=False, listeners=[level_path(vp)], hintEnabled=False)])
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('Socket', T_TABLET, 2, [spr(f'{vp}/Socket')]),
-        use_target('SocketTap', T_TABLET, (6.2, 4.4), 'Tablet15', 'tabletTarget', vp),
-        o('TabletScreen', T_TABLET, 5, [spr(f'{vp}/Tablet')], [o(n['name'], add(n['position'], (-T_TABLET[0], -T_TABLET[1])), n.get('order'), n['components']) for n in nums]
-          + [dict(go, position=r3(add(T_GO, (-T_TABLET[0], -T_TABLET[1]))))], active=False),
+        obj('Socket', T_TABLET, 2, [sprite(f'{vp}/Socket')]),
+        use_target('SocketTap', 'Tablet15', 'tabletTarget', vp, T_TABLET, (6.2, 4.4)),
+        obj('TabletScreen', T_TABLET, 5, [sprite(f'{vp}/Tablet')], [obj(n['name'], add(n['position'], (-T_TABLET[0], -T_TABLET[1])), n.get('order'), n['components']) for n in nums]
+            + [dict(go, position=r3(add(T_GO, (-T_TABLET[0], -T_TABLET[1]))))], active=False),
     ]
     reactions = [{'on': {'component': 'tabletTarget', 'event': 'Action'}, 'do': [{'hide': 'Socket'}]}]
-    comp = {'class': 'TabletView', 'id': 4, 'parentId': 1, 'isEnabled': False, 'canSkip': False,
-            'numbers': [f'./TabletScreen/Number{i}' for i in range(4)], 'tablet': ['./TabletScreen'], 'goBtn': './TabletScreen/Go',
-            'objects': [f'./TabletScreen/Number{i}' for i in range(4)], 'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('TabletView', 4, objs, parentId=1, isEnabled=False, canSkip=False,
+                numbers=[f'./TabletScreen/Number{i}' for i in range(4)], tablet=['./TabletScreen'], goBtn='./TabletScreen/Go',
+                objects=[f'./TabletScreen/Number{i}' for i in range(4)], reactions=reactions)
 
 
 # ====================================================================== MapView (5)
 def map_view():
     vp = 'MapView'
     def knob(name, cid, a, b, cap):
-        return o(name, a, 6, [spr(f'{vp}/Knob'), box(0.9, 0.9),
-                              {'class': 'Slider', 'componentId': cid, 'startPosition': world(a), 'endPosition': world(b), 'snap': True,
-                               'minValue': 0, 'maxValue': cap, 'soundId': 'SnapWoosh', 'soundVolume': 0.3, 'hintEnabled': False,
-                               'listeners': [vpath(vp)]}], [o('Rim', (0, 0), 5, [spr(f'{vp}/KnobRim')])])
+        return obj(name, a, 6, [sprite(f'{vp}/Knob'), box(0.9, 0.9),
+                                {'class': 'Slider', 'componentId': cid, 'startPosition': world(a), 'endPosition': world(b), 'snap': True,
+                                 'minValue': 0, 'maxValue': cap, 'soundId': 'SnapWoosh', 'soundVolume': 0.3, 'hintEnabled': False,
+                                 'listeners': [level_path(vp)]}], [obj('Rim', (0, 0), 5, [sprite(f'{vp}/KnobRim')])])
     def label(name, pos):
-        return o(name, pos, 7, [spr(f'{vp}/Label')], [o('Tens', (-0.27, 0), 8, [spr('Level15/Digits/0', full=True)], scale=0.7),
-                                                       o('Ones', (0.27, 0), 8, [spr('Level15/Digits/0', full=True)], scale=0.7)])
+        return obj(name, pos, 7, [sprite(f'{vp}/Label')], [obj('Tens', (-0.27, 0), 8, [sprite('Level15/Digits/0', full=True)], scale=0.7),
+                                                       obj('Ones', (0.27, 0), 8, [sprite('Level15/Digits/0', full=True)], scale=0.7)])
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
         knob('Horizontal', 'horizontal', MAP_H_START, MAP_H_END, MAP_H_MAX),
         knob('Vertical', 'vertical', MAP_V_START, MAP_V_END, MAP_V_MAX),
         label('HorizontalText', (MAP_H_START[0], MAP_H_START[1] - 0.72)),
         label('VerticalText', (MAP_V_START[0] - 0.95, MAP_V_START[1] + 0.1)),
-        o('Magnifier', (MAP_H_START[0] - 0.64, MAP_V_START[1] - 0.8), 9, [spr(f'{vp}/Magnifier')]),
+        obj('Magnifier', (MAP_H_START[0] - 0.64, MAP_V_START[1] - 0.8), 9, [sprite(f'{vp}/Magnifier')]),
     ]
-    comp = {'class': 'MapView', 'id': 5, 'parentId': 1, 'isEnabled': False, 'horizontal': './Horizontal', 'vertical': './Vertical',
-            'horizontalText': './HorizontalText', 'verticalText': './VerticalText', 'magnifier': './Magnifier'}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('MapView', 5, objs, parentId=1, isEnabled=False, horizontal='./Horizontal', vertical='./Vertical',
+                horizontalText='./HorizontalText', verticalText='./VerticalText', magnifier='./Magnifier')
 
 
 # ====================================================================== GasBottlesView (6)
@@ -293,28 +216,26 @@ def gas_bottles_view():
     vp = 'GasBottlesView'
     def bottle(n, pos, cap, pour):
         return [
-            o(f'Gauge{n}', add(pos, (0, 0.3)), 3, [spr(f'{vp}/Gauge')], [
-                o(f'Arrow{n}', (0, 0), 4, [spr(f'{vp}/Needle'), {'class': 'PressureArrow', 'startAngle': 135, 'endAngle': -135, 'maxValue': cap}], rot=135)]),
-            o(f'Capacity{n}', add(pos, (0, -0.8)), 3, [spr(f'{vp}/Capacity{n}')]),
-        ] + [o(name, add(pos, (dx, -2.55)), 5, [spr(f'{vp}/{pic}'), box(1.1, 0.85),
-                                              touch('Normal', componentId=cid, destroyAfterAction=False, disableAfterAction=False, listeners=[vpath(vp)], hasHint=False)])
+            obj(f'Gauge{n}', add(pos, (0, 0.3)), 3, [sprite(f'{vp}/Gauge')], [
+                obj(f'Arrow{n}', (0, 0), 4, [sprite(f'{vp}/Needle'), {'class': 'PressureArrow', 'startAngle': 135, 'endAngle': -135, 'maxValue': cap}], rotation=135)]),
+            obj(f'Capacity{n}', add(pos, (0, -0.8)), 3, [sprite(f'{vp}/Capacity{n}')]),
+        ] + [obj(name, add(pos, (dx, -2.55)), 5, [sprite(f'{vp}/{pic}'), box(1.1, 0.85),
+                                              touch('Normal', componentId=cid, destroyAfterAction=False, disableAfterAction=False, listeners=[level_path(vp)], hasHint=False)])
              for name, pic, cid, dx in ((f'Add{n}', 'ButtonFill', f'addBottle{n}', -1.15), (f'Empty{n}', 'ButtonEmpty', f'substractBottle{n}', 0),
                                         (f'Send{n}', pour, f'sendBottle{n}', 1.15))]
-    objs = [o('Background', (0, 0), 0, [spr(f'{vp}/Background')])] + bottle(1, BOTTLE1, BOTTLE1_MAX, 'ButtonPourRight') + bottle(2, BOTTLE2, BOTTLE2_MAX, 'ButtonPourLeft')
-    comp = {'class': 'GasBottlesView', 'id': 6, 'parentId': 1, 'isEnabled': False, 'arrow1': './Gauge1/Arrow1', 'arrow2': './Gauge2/Arrow2',
-            'objects': [f'./{k}{n}' for n in (1, 2) for k in ('Add', 'Empty', 'Send')]}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    objs = bottle(1, BOTTLE1, BOTTLE1_MAX, 'ButtonPourRight') + bottle(2, BOTTLE2, BOTTLE2_MAX, 'ButtonPourLeft')
+    return view('GasBottlesView', 6, objs, parentId=1, isEnabled=False, arrow1='./Gauge1/Arrow1', arrow2='./Gauge2/Arrow2',
+                objects=[f'./{k}{n}' for n in (1, 2) for k in ('Add', 'Empty', 'Send')])
 
 
 # ====================================================================== SystemBoxView (7)
 def system_box_view():
     vp = 'SystemBoxView'
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('Keyhole', S_KEYHOLE, 2, [spr(f'{vp}/Keyhole')]),
-        o('KeyholeRim', S_KEYHOLE, 1, [spr(f'{vp}/KeyholeRim')]),
-        o('KeyInLock', S_KEY_START, 4, [spr(f'{vp}/Key')], active=False),
-        use_target('KeyTap', S_KEYHOLE, (1.6, 1.6), 'Key15', 'keyTarget', vp),
+        obj('Keyhole', S_KEYHOLE, 2, [sprite(f'{vp}/Keyhole')]),
+        obj('KeyholeRim', S_KEYHOLE, 1, [sprite(f'{vp}/KeyholeRim')]),
+        obj('KeyInLock', S_KEY_START, 4, [sprite(f'{vp}/Key')], active=False),
+        use_target('KeyTap', 'Key15', 'keyTarget', vp, S_KEYHOLE, (1.6, 1.6)),
     ]
     reactions = [
         {'on': {'component': 'keyTarget', 'event': 'Action'}, 'do': [{'hide': 'KeyholeRim'}]},
@@ -323,8 +244,7 @@ def system_box_view():
             {'together': [{'sound': 'insertKey', 'delay': 0.5}, {'moveLocal': 'KeyInLock', 'to': list(S_KEYHOLE), 'duration': 0.4, 'delay': 0.5, 'ease': 'OutCirc'}]},
             {'fire': 'LEVEL15_SYSTEM_UNLOCKED'}]},
     ]
-    comp = {'class': 'SystemBoxView', 'id': 7, 'parentId': 0, 'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('SystemBoxView', 7, objs, parentId=0, reactions=reactions)
 
 
 # ====================================================================== CrossbowView (8)
@@ -333,26 +253,24 @@ def crossbow_view():
     tip1 = (C_BOW[0] + C_BOW_X, C_BOW[1] + C_BOW_TOP)
     tip2 = (C_BOW[0] + C_BOW_X, C_BOW[1] + C_BOW_BOTTOM)
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('Ramp', (3.0, -2.8), 1, [spr(f'{vp}/Ramp')], active=False),
-        o('Bow', C_BOW, 3, [spr(f'{vp}/Bow')]),
-        o('String1Pivot', tip1, 4, [], [o('String1', (0, 0), 4, [spr(f'{vp}/String')], rot=-21.5, scale=[0.39, 1, 1])], rot=STRING1_BASE),
-        o('String2Pivot', tip2, 4, [], [o('String2', (0, 0), 4, [spr(f'{vp}/String')], rot=-201.2, scale=[0.59, 1, 1])], rot=STRING2_BASE),
-        o('Groove', C_ROCKET_START, 2, [spr(f'{vp}/Groove')]),
-        use_target('RocketTap', C_ROCKET_START, (3.2, 1.2), 'Rocket15', 'rocketTarget', vp),
-        o('PullRocket', C_ROCKET_START, 5, [spr(f'{vp}/Rocket'), box(2.6, 1.0),
-          {'class': 'Slider', 'componentId': 'rocketUsed', 'startPosition': world(C_ROCKET_START), 'endPosition': world(C_ROCKET_END),
-           'snap': True, 'snapPositions': [0], 'isEnabled': False, 'soundId': 'none', 'listeners': [vpath(vp)]}],
-          [o('Rim', (0, 0), 4, [spr(f'{vp}/RocketRim')])], active=False),
+        obj('Ramp', (3.0, -2.8), 1, [sprite(f'{vp}/Ramp')], active=False),
+        obj('Bow', C_BOW, 3, [sprite(f'{vp}/Bow')]),
+        obj('String1Pivot', tip1, 4, [], [obj('String1', (0, 0), 4, [sprite(f'{vp}/String')], rotation=-21.5, scale=[0.39, 1, 1])], rotation=STRING1_BASE),
+        obj('String2Pivot', tip2, 4, [], [obj('String2', (0, 0), 4, [sprite(f'{vp}/String')], rotation=-201.2, scale=[0.59, 1, 1])], rotation=STRING2_BASE),
+        obj('Groove', C_ROCKET_START, 2, [sprite(f'{vp}/Groove')]),
+        use_target('RocketTap', 'Rocket15', 'rocketTarget', vp, C_ROCKET_START, (3.2, 1.2)),
+        obj('PullRocket', C_ROCKET_START, 5, [sprite(f'{vp}/Rocket'), box(2.6, 1.0),
+            {'class': 'Slider', 'componentId': 'rocketUsed', 'startPosition': world(C_ROCKET_START), 'endPosition': world(C_ROCKET_END),
+             'snap': True, 'snapPositions': [0], 'isEnabled': False, 'soundId': 'none', 'listeners': [level_path(vp)]}],
+            [obj('Rim', (0, 0), 4, [sprite(f'{vp}/RocketRim')])], active=False),
     ]
     reactions = [
         {'on': {'component': 'rocketTarget', 'event': 'Action'}, 'do': [{'hide': 'Groove'}, {'show': 'PullRocket'}]},
         {'on': 'LEVEL15_ROCKET_FIRED', 'do': [{'hide': 'PullRocket'}]},
         {'on': {'puzzle': 2}, 'do': [{'show': 'Ramp', 'delay': 2}]},
     ]
-    comp = {'class': 'CrossbowView', 'id': 8, 'parentId': 0, 'rocket': './PullRocket', 'string1': './String1Pivot/String1', 'string2': './String2Pivot/String2',
-            'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
+    return view('CrossbowView', 8, objs, parentId=0, rocket='./PullRocket', string1='./String1Pivot/String1', string2='./String2Pivot/String2',
+                reactions=reactions)
 
 
 # ====================================================================== VillainView (9)
@@ -361,22 +279,24 @@ def villain_view():
     chest = (1.6, -1.9)
     lid = add(chest, (0, 0.86))
     objs = [
-        o('Background', (0, 0), 0, [spr(f'{vp}/Background')]),
-        o('BadCloud', (-1.0, 2.915), 2, [spr(f'{vp}/BadCloud')]),
-        o('Woman1', (-2.6, 0.6), 3, [spr(f'{vp}/Woman1')]),
-        o('Woman2', (-2.9, -1.6), 3, [spr(f'{vp}/Woman2'), box(1.6, 3.6), {'class': 'Character', 'componentId': 'womanChar', 'hasHint': False}], active=False),
-        o('WomanTalk', (-2.6, 0.4), 4, [box(2.4, 3.2), {'class': 'Character', 'componentId': 'womanCage', 'hasHint': False}]),
-        o('Villain', (-0.3, -0.55), 3, [spr(f'{vp}/Villain'), box(2.4, 5.0), {'class': 'Character', 'componentId': 'villainChar', 'hasHint': False}]),
-        o('Chest', chest, 5, [spr(f'{vp}/Chest')]),
-        o('ChestInside', add(chest, (0, 0.2)), 3, [spr(f'{vp}/ChestInside')]),
-        o('ChestLockRim', add(chest, (0, -0.15)), 6, [spr(f'{vp}/ChestLockRim')]),
-        door('ChestLockDoor', add(chest, (0, -0.15)), (1.4, 1.3), 3, 'chestLockInteractable', order=40),
-        pickable('Rocket', add(chest, (-0.9, 0.45)), 'Rocket15', (1.0, 1.0), enabled=False, scale=1.1, order=4),
-        pickable('Tablet', add(chest, (0.2, 0.45)), 'Tablet15', (1.0, 1.0), enabled=False, scale=1.2, order=4),
-        pickable('Matches', add(chest, (1.25, 0.35)), 'Matches15', (0.9, 0.8), enabled=False, scale=0.8, order=4),
-        o('Lid', lid, 7, [spr(f'{vp}/Lid'), box(4.2, 1.5),
-                          touch('Normal', componentId='lid', isEnabled=False, disableAfterAction=True, listeners=[vpath(vp)])],
-          [o('Rim', (0, 0), 6, [spr(f'{vp}/LidRim')], active=False)]),
+        obj('BadCloud', (-1.0, 2.915), 2, [sprite(f'{vp}/BadCloud')]),
+        obj('Woman1', (-2.6, 0.6), 3, [sprite(f'{vp}/Woman1')]),
+        obj('Woman2', (-2.9, -1.6), 3, [sprite(f'{vp}/Woman2'), box(1.6, 3.6), {'class': 'Character', 'componentId': 'womanChar', 'hasHint': False}], active=False),
+        obj('WomanTalk', (-2.6, 0.4), 4, [box(2.4, 3.2), {'class': 'Character', 'componentId': 'womanCage', 'hasHint': False}]),
+        obj('Villain', (-0.3, -0.55), 3, [sprite(f'{vp}/Villain'), box(2.4, 5.0), {'class': 'Character', 'componentId': 'villainChar', 'hasHint': False}]),
+        obj('Chest', chest, 5, [sprite(f'{vp}/Chest')]),
+        obj('ChestInside', add(chest, (0, 0.2)), 3, [sprite(f'{vp}/ChestInside')]),
+        obj('ChestLockRim', add(chest, (0, -0.15)), 6, [sprite(f'{vp}/ChestLockRim')]),
+        door('ChestLockDoor', add(chest, (0, -0.15)), (1.4, 1.3), 3, order=40, componentId='chestLockInteractable'),
+        pickable('Rocket', 'Rocket15', add(chest, (-0.9, 0.45)), order=4, size=(1.0, 1.0), scale=1.1,
+                 componentId='rocket', isEnabled=False),
+        pickable('Tablet', 'Tablet15', add(chest, (0.2, 0.45)), order=4, size=(1.0, 1.0), scale=1.2,
+                 componentId='tablet', isEnabled=False),
+        pickable('Matches', 'Matches15', add(chest, (1.25, 0.35)), order=4, size=(0.9, 0.8), scale=0.8,
+                 componentId='matches', isEnabled=False),
+        obj('Lid', lid, 7, [sprite(f'{vp}/Lid'), box(4.2, 1.5),
+                            touch('Normal', componentId='lid', isEnabled=False, disableAfterAction=True, listeners=[level_path(vp)])],
+            [obj('Rim', (0, 0), 6, [sprite(f'{vp}/LidRim')], active=False)]),
     ]
     reactions = [
         {'comment': 'the cloud bobs for ever', 'on': {'level': 'start'}, 'do': [
@@ -392,26 +312,15 @@ def villain_view():
         {'comment': 'the rain opens the cage a second after the rocket', 'on': 'LEVEL15_ROCKET_FIRED', 'do': [
             {'wait': 1}, {'hide': ['Woman1', 'WomanTalk']}, {'show': 'Woman2'}, {'call': 'WomanFreed'}]},
     ]
-    comp = {'class': 'VillainView', 'id': 9, 'parentId': 0, 'isEnabled': False, 'womanChar': './Woman2', 'villainChar': './Villain',
-            'reactions': reactions}
-    return o(vp, (VIEW_X, 0), None, [comp], objs)
-
-
-def level():
-    views = ['VolcanoView', 'AirBalloonView', 'BridgeSystemView', 'ChestLockView', 'TabletView', 'MapView', 'GasBottlesView',
-             'SystemBoxView', 'CrossbowView', 'VillainView']
-    comp = {'class': 'Level15', 'levelId': 15, 'views': [vpath(v) for v in views], 'ambienceMusic': ['fire'],
-            'ambientSounds': ['windAmbience'], 'ambineceMusicVolume': 0.06}
-    return o(L, (0, 0), None, [comp], [volcano_view(), air_balloon_view(), bridge_system_view(), chest_lock_view(), tablet_view(),
-                                         map_view(), gas_bottles_view(), system_box_view(), crossbow_view(), villain_view()])
+    return view('VillainView', 9, objs, parentId=0, isEnabled=False, womanChar='./Woman2', villainChar='./Villain',
+                reactions=reactions)
 
 
 def main():
-    doc = {'comment': 'Level 15, the volcano. Written by tools/artgen/level15/scene.py from the layout in volcano.py.',
-           'objects': [level()]}
-    root = doc['objects'][0]
-    del root['position']
-    open(OUT, 'w').write(json.dumps(doc, indent=1) + '\n')
+    views = [volcano_view(), air_balloon_view(), bridge_system_view(), chest_lock_view(), tablet_view(), map_view(),
+             gas_bottles_view(), system_box_view(), crossbow_view(), villain_view()]
+    write(level(15, views, ambienceMusic=['fire'], ambientSounds=['windAmbience'], ambineceMusicVolume=0.06),
+          comment='Level 15, the volcano. Written by tools/artgen/level15/scene.py from the layout in volcano.py.')
 
 
 if __name__ == '__main__':
