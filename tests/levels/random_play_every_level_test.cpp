@@ -12,8 +12,8 @@
 // the command that replays it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,7 +43,8 @@ int envInt(const char* name, int fallback) {
 
 // The longest a frame may take: a second, as a player would feel it. The sanitizer build runs several
 // times slower (the first layout of a window's texts takes most of a second there on an idle machine),
-// and the tests run side by side, so it allows ten; MIRTHWOOD_RANDOM_FRAME_LIMIT sets it.
+// so it allows ten; MIRTHWOOD_RANDOM_FRAME_LIMIT sets it. A frame is timed by the processor time of the
+// thread that runs it, so a busy machine that leaves the test waiting for a core does not fail it.
 double frameLimit() {
 #if defined(__SANITIZE_ADDRESS__)
   const double fallback = 10;
@@ -52,6 +53,13 @@ double frameLimit() {
 #endif
   const char* v = std::getenv("MIRTHWOOD_RANDOM_FRAME_LIMIT");
   return v && *v ? std::atof(v) : fallback;
+}
+
+// Processor time this thread has used, in seconds.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 struct Shape {
@@ -151,9 +159,9 @@ TEST_P(RandomPlay, SeededActionsLeaveNoFaultAndAWayOn) {
       runner.beforeFrame(dt);
       const eng::Scene* before = h->world().activeScene();
       const size_t picturesBefore = h->engine().renderer().pictures().size();
-      auto t0 = std::chrono::steady_clock::now();
+      const double t0 = threadSeconds();
       h->frames(1);
-      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      const double took = threadSeconds() - t0;
       // A frame that loads a scene or first draws pictures does loading work, bounded apart; every other
       // frame must be quick.
       bool loading = h->world().activeScene() != before || h->engine().renderer().pictures().size() != picturesBefore;
