@@ -74,7 +74,7 @@ void png(const std::uint8_t* data, std::size_t size) {
     __builtin_trap();
 }
 
-void audio(const std::uint8_t* data, std::size_t size) { eng::AudioClip::decodeWav(text(data, size), "fuzz"); }
+void audio(const std::uint8_t* data, std::size_t size) { eng::AudioClip::decode(text(data, size), "fuzz"); }
 
 const Target kTargets[] = {
     {"save", save},   {"scene", scene}, {"language", language}, {"script", script},

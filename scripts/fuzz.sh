@@ -30,7 +30,7 @@ seeds() {
     script) find tests -name '*.script' ;;
     promo) ls assets/Promo/config ;;
     png) ls fuzz/seeds/png/* ;;
-    audio) ls fuzz/seeds/audio/*; find build-test/generated build/generated -name '*.wav' -size -24k 2>/dev/null | head -n 12 || true ;;
+    audio) ls fuzz/seeds/audio/*; find build-test/generated build/generated -name '*.ogg' -size -8k 2>/dev/null | head -n 12 || true ;;
   esac
 }
 

@@ -6,7 +6,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev
   nlohmann-json3-dev libstb-dev libcurl4-openssl-dev ca-certificates
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   libgtest-dev googletest libbenchmark-dev
   xdg-utils

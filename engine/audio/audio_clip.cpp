@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -80,11 +82,49 @@ AudioClip::AudioClip(Key, std::vector<int16_t> i16, std::vector<float> f32, Samp
                      int sampleRate, std::string name)
     : i16_(std::move(i16)),
       f32_(std::move(f32)),
+      i16Data_(i16_.data()),
+      ready_(0),
       format_(format),
       channels_(channels),
       sampleRate_(sampleRate),
       frames_(static_cast<int64_t>(format == SampleFormat::Int16 ? i16_.size() : f32_.size()) / channels),
+      name_(std::move(name)) {
+  ready_.store(frames_, std::memory_order_release);
+}
+
+AudioClip::AudioClip(Key, std::unique_ptr<VorbisStream> stream, std::string name)
+    // Default-initialised, not zeroed: memory is committed as decoding reaches it, not all at once.
+    : streamed_(new int16_t[static_cast<size_t>(stream->frames() * stream->channels())]),
+      stream_(std::move(stream)),
+      i16Data_(streamed_.get()),
+      ready_(0),
+      format_(SampleFormat::Int16),
+      channels_(stream_->channels()),
+      sampleRate_(stream_->sampleRate()),
+      frames_(stream_->frames()),
       name_(std::move(name)) {}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::decodeAhead(int64_t untilFrame) const {
+  if (!stream_) return;
+  const int64_t ready = ready_.load(std::memory_order_relaxed);  // only this thread writes it
+  const int64_t step = static_cast<int64_t>(kMaxStepSeconds * sampleRate_);
+  const int64_t want = std::min({untilFrame, frames_, ready + step}) - ready;
+  if (want <= 0) return;
+  int16_t* out = streamed_.get() + ready * channels_;
+  const int64_t got = stream_->read(out, want);
+  int64_t now = ready + got;
+  if (got < want) {
+    log("Audio: " + name_ + " ends after " + std::to_string(now) + " of " + std::to_string(frames_) +
+        " samples; the rest is silence");
+    std::fill(streamed_.get() + now * channels_, streamed_.get() + frames_ * channels_, int16_t{0});
+    now = frames_;
+  }
+  // The samples are written before the count that lets the audio thread read them.
+  ready_.store(now, std::memory_order_release);
+  if (now == frames_) stream_.reset();
+}
 
 std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::vector<int16_t> interleaved, int channels, int sampleRate,
                                                       std::string name) {
@@ -101,8 +141,9 @@ std::shared_ptr<const AudioClip> AudioClip::fromFloat(std::vector<float> interle
 }
 
 float AudioClip::sample(int64_t frame, int channel) const {
+  if (frame >= readyFrames()) return 0.0f;
   const size_t i = static_cast<size_t>(frame) * channels_ + channel;
-  return format_ == SampleFormat::Int16 ? i16_[i] / 32768.0f : f32_[i];
+  return format_ == SampleFormat::Int16 ? i16Data_[i] / 32768.0f : f32_[i];
 }
 
 namespace {
@@ -145,13 +186,40 @@ ClipDecodeResult AudioClip::decodeWav(std::string_view bytes, std::string name) 
   return result;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::filesystem::path& path) {
+ClipDecodeResult AudioClip::decodeOgg(std::string_view bytes, std::string name, OggDecoding decoding) {
+  std::string error;
+  if (decoding == OggDecoding::AsPlayed) {
+    std::unique_ptr<VorbisStream> stream = VorbisStream::open(std::string(bytes), kMaxFrames, error);
+    if (!stream) return {nullptr, "not a usable Ogg Vorbis file: " + error};
+    if (stream->sampleRate() < kMinSampleRate || stream->sampleRate() > kMaxSampleRate)
+      return {nullptr, "unsupported sample rate " + std::to_string(stream->sampleRate())};
+    const auto lead = static_cast<int64_t>(kLeadSeconds * stream->sampleRate());
+    if (stream->frames() > 2 * lead) {
+      auto clip = std::make_shared<const AudioClip>(Key{}, std::move(stream), std::move(name));
+      // The first seconds at once, so it can start playing now.
+      for (int64_t ready = 0; ready < lead; ready = clip->readyFrames()) clip->decodeAhead(lead);
+      return {clip, {}};
+    }
+  }
+  std::optional<VorbisPcm> pcm = decodeOggVorbis(bytes, kMaxFrames, error);
+  if (!pcm) return {nullptr, "not a usable Ogg Vorbis file: " + error};
+  if (pcm->sampleRate < kMinSampleRate || pcm->sampleRate > kMaxSampleRate)
+    return {nullptr, "unsupported sample rate " + std::to_string(pcm->sampleRate)};
+  return {fromInt16(std::move(pcm->samples), pcm->channels, pcm->sampleRate, std::move(name)), {}};
+}
+
+ClipDecodeResult AudioClip::decode(std::string_view bytes, std::string name, OggDecoding decoding) {
+  if (looksLikeOgg(bytes)) return decodeOgg(bytes, std::move(name), decoding);
+  return decodeWav(bytes, std::move(name));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& path) {
   auto bytes = readFile(path);
   if (!bytes) {
     log("Audio: cannot load " + path.string() + ": file not found or unreadable");
     return nullptr;
   }
-  ClipDecodeResult r = decodeWav(*bytes, path.stem().string());
+  ClipDecodeResult r = decode(*bytes, path.stem().string());
   if (!r.clip) log("Audio: cannot load " + path.string() + ": " + r.error);
   return r.clip;
 }

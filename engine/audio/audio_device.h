@@ -14,8 +14,9 @@ class AudioDevice {
   virtual bool isHeadless() const = 0;
   int sampleRate() { return mixer().sampleRate(); }
 
-  // Called once per frame with the frame time. A real device ignores it (the sound card keeps time);
-  // the headless device mixes that much audio so channels advance with the game.
+  // Called once per frame with the frame time. Both devices keep clips decoded as they play ahead of their
+  // channels; a real device ignores the time (the sound card keeps it), the headless device mixes that much
+  // audio so channels advance with the game.
   virtual void update(float frameTime) = 0;
 };
 

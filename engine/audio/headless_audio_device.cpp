@@ -18,6 +18,8 @@ void HeadlessAudioDevice::advance(float seconds) {
   auto frames = static_cast<int64_t>(std::floor(pendingFrames_ + 1e-6));
   pendingFrames_ = std::max(0.0, pendingFrames_ - static_cast<double>(frames));
   while (frames > 0) {
+    // Before every block, so a long advance in one call finds its clips decoded as a sound card would.
+    mixer_.decodeAhead();
     const int n = static_cast<int>(std::min<int64_t>(frames, kBlockFrames));
     mixer_.mix(block_.data(), n);
     if (keepSamples_) samples_.insert(samples_.end(), block_.begin(), block_.begin() + 2 * n);

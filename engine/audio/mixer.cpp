@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -38,6 +39,8 @@ struct MixerState {
   int64_t meteredFrames = 0;
   float mixPeak = 0;
   double mixSumSquares = 0;
+  // Main thread only: the clips Mixer::decodeAhead works on, kept to reuse its storage.
+  std::vector<std::pair<std::shared_ptr<const AudioClip>, int64_t>> decodeDue;
 };
 
 }  // namespace detail
@@ -55,8 +58,23 @@ float sanitize(float v, float lo, float hi) {
   return v > hi ? hi : v;
 }
 
+// While a clip decoded as it plays is behind, a voice holds at the last decoded frame (interpolation reads
+// one frame on) rather than read what is not there. Returns how many of `frames` output frames can be
+// rendered from what is decoded.
+int framesDecoded(const Voice& v, double step, int frames) {
+  const int64_t ready = v.clip->readyFrames();
+  if (ready == v.clip->frames()) return frames;
+  const double room = (static_cast<double>(ready - 1) - v.position) / step;
+  return room <= 0 ? 0 : static_cast<int>(std::min(static_cast<double>(frames), std::floor(room)));
+}
+
 // Moves a voice on by `advance` source frames without rendering (muted or silent voices).
 void skip(Voice& v, double advance) {
+  const int64_t ready = v.clip->readyFrames();
+  if (ready < v.clip->frames()) {
+    v.position = std::max(v.position, std::min(v.position + advance, static_cast<double>(ready - 1)));
+    return;
+  }
   const auto n = static_cast<double>(v.clip->frames());
   v.position += advance;
   if (v.position < n) return;
@@ -311,10 +329,12 @@ void Mixer::mix(float* out, int frames) {
       skip(v, step * frames);
       continue;
     }
+    const int n = framesDecoded(v, step, frames);
+    if (n <= 0) continue;
     if (s.metering)
-      renderVoice<true>(v, step, g0, g1, out, frames);
+      renderVoice<true>(v, step, g0, g1, out, n);
     else
-      renderVoice<false>(v, step, g0, g1, out, frames);
+      renderVoice<false>(v, step, g0, g1, out, n);
   }
   if (s.metering) {
     s.meteredFrames += frames;
@@ -325,6 +345,22 @@ void Mixer::mix(float* out, int frames) {
   }
   // Many loud channels can sum past full scale; clamp rather than let the device wrap or distort.
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::decodeAhead() {
+  // Which clips need decoding, and to where, is read under the lock; the decoding runs outside it, so the
+  // audio thread never waits for it.
+  std::vector<std::pair<std::shared_ptr<const AudioClip>, int64_t>>& due = state_->decodeDue;
+  {
+    std::lock_guard lock(state_->mutex);
+    for (const Voice& v : state_->voices) {
+      if (!v.clip || v.clip->complete()) continue;
+      const double lead = AudioClip::kLeadSeconds * v.clip->sampleRate() * std::max(1.0f, v.pitch);
+      due.emplace_back(v.clip, static_cast<int64_t>(v.position + lead));
+    }
+  }
+  for (auto& [clip, until] : due) clip->decodeAhead(until);
+  due.clear();  // keeps no clip alive
 }
 
 void Mixer::setMetering(bool enabled) {

@@ -91,6 +91,10 @@ class Mixer {
   // advances every playing channel. Safe to call from the audio thread; never allocates.
   void mix(float* out, int frames);
 
+  // Keeps every clip that is decoded as it plays a few seconds ahead of the channels playing it. Main
+  // thread only; the devices call it from update(), once per frame.
+  void decodeAhead();
+
   // Level metering for tests and diagnostics; off by default because it costs a little per sample.
   void setMetering(bool enabled);
   void resetLevels();

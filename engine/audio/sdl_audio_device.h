@@ -20,7 +20,7 @@ class SdlAudioDevice : public AudioDevice {
 
   Mixer& mixer() override { return *mixer_; }
   bool isHeadless() const override { return false; }
-  void update(float) override {}
+  void update(float) override { mixer_->decodeAhead(); }
 
   // Stops or resumes output, for when the application goes to the background.
   void setPaused(bool paused);

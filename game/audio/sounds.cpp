@@ -6,7 +6,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/resources.h"
 #include "engine/scene/world.h"
 #include "game/progress/save_load.h"
 
@@ -67,7 +66,7 @@ void Sounds::Init() {
   }
   Load();
   // Names only: a track is decoded when it first plays, not at start (the three are tens of megabytes).
-  musicTracks = eng::Resources::list("Music", ".wav");
+  musicTracks = eng::AudioClipCache::list("Music");
   std::sort(musicTracks.begin(), musicTracks.end());
 }
 
@@ -113,7 +112,7 @@ void Sounds::PlayEffect(const std::string& id, float volume, std::optional<float
 }
 
 bool Sounds::Exists(std::string_view id) {
-  return !id.empty() && eng::Resources::find(kSoundsFolder + std::string(id), {".wav"}).has_value();
+  return !id.empty() && eng::AudioClipCache::exists(kSoundsFolder + std::string(id));
 }
 
 void Sounds::Stop(const std::string& id) {

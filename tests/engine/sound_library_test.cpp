@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/ogg.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,21 +41,10 @@ RunResult run(const std::string& args) {
   return r;
 }
 
-void writeWav(const fs::path& path, const std::vector<float>& samples, int channels, int rate) {
-  auto put = [](std::ofstream& f, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) f.put(char((v >> (8 * i)) & 0xff));
-  };
+// Writes a file as the tool ships it: Ogg Vorbis from the tool's own encoder.
+void writeOgg(const fs::path& path, const std::vector<float>& samples, int channels, int rate) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  const uint32_t data = uint32_t(samples.size() * 2);
-  f << "RIFF";
-  put(f, 36 + data, 4);
-  f << "WAVEfmt ";
-  put(f, 16, 4), put(f, 1, 2), put(f, uint32_t(channels), 2), put(f, uint32_t(rate), 4);
-  put(f, uint32_t(rate * channels * 2), 4), put(f, uint32_t(channels * 2), 2), put(f, 16, 2);
-  f << "data";
-  put(f, data, 4);
-  for (float s : samples)
-    put(f, uint32_t(uint16_t(int16_t(std::lround(std::fmax(-1.0, std::fmin(1.0, s)) * 32767)))), 2);
+  f << soundgen::encodeOgg(samples, channels, rate, 1);
 }
 
 std::vector<float> tone(double seconds, float amp, double freq = 440, int channels = 1, int rate = 44100) {
@@ -86,9 +77,9 @@ TEST(SoundLibrary, GeneratedLibraryPassesTheCheck) {
   ASSERT_TRUE(fs::exists(kSoundgen)) << kSoundgen;
   RunResult r = run("--check " + quoted(kGenerated));
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("ok   Sounds/UIClick.wav"), std::string::npos);
+  EXPECT_NE(r.output.find("ok   Sounds/UIClick.ogg"), std::string::npos);
   int tracks = 0;
-  for (const auto& f : fs::directory_iterator(kGenerated / "Music")) tracks += f.path().extension() == ".wav";
+  for (const auto& f : fs::directory_iterator(kGenerated / "Music")) tracks += f.path().extension() == ".ogg";
   EXPECT_GE(tracks, 3);
 }
 
@@ -100,37 +91,44 @@ TEST(SoundLibrary, CheckRejectsWhatAListenerWouldNot) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"missing", "Sounds/UIClick.wav", [](const fs::path& p) { fs::remove(p); }, "FAIL Sounds/UIClick.wav: missing"},
-      {"silent", "Sounds/Click.wav", [](const fs::path& p) { writeWav(p, std::vector<float>(8820, 0.0f), 1, 44100); },
-       "FAIL Sounds/Click.wav: too quiet"},
-      {"whisper", "Sounds/Woosh.wav", [](const fs::path& p) { writeWav(p, tone(0.3, 0.1f), 1, 44100); },
-       "FAIL Sounds/Woosh.wav: too quiet"},
-      {"clipped", "Sounds/beep.wav", [](const fs::path& p) { writeWav(p, tone(0.3, 1.4f), 1, 44100); },
-       "FAIL Sounds/beep.wav: clipped"},
-      {"rate", "Sounds/bubble.wav", [](const fs::path& p) { writeWav(p, tone(0.3, 0.7f, 440, 1, 22050), 1, 22050); },
-       "FAIL Sounds/bubble.wav: sample rate 22050"},
-      {"stereo effect", "Sounds/wrong.wav", [](const fs::path& p) { writeWav(p, tone(0.3, 0.7f, 440, 2), 2, 44100); },
-       "FAIL Sounds/wrong.wav: 2 channels, not mono"},
-      {"late start", "Sounds/uiBeep.wav",
+      {"missing", "Sounds/UIClick.ogg", [](const fs::path& p) { fs::remove(p); }, "FAIL Sounds/UIClick.ogg: missing"},
+      {"silent", "Sounds/Click.ogg", [](const fs::path& p) { writeOgg(p, std::vector<float>(8820, 0.0f), 1, 44100); },
+       "FAIL Sounds/Click.ogg: too quiet"},
+      {"whisper", "Sounds/Woosh.ogg", [](const fs::path& p) { writeOgg(p, tone(0.3, 0.1f), 1, 44100); },
+       "FAIL Sounds/Woosh.ogg: too quiet"},
+      {"clipped", "Sounds/beep.ogg", [](const fs::path& p) { writeOgg(p, tone(0.3, 1.4f), 1, 44100); },
+       "FAIL Sounds/beep.ogg: clipped"},
+      {"rate", "Sounds/bubble.ogg", [](const fs::path& p) { writeOgg(p, tone(0.3, 0.7f, 440, 1, 22050), 1, 22050); },
+       "FAIL Sounds/bubble.ogg: sample rate 22050"},
+      {"stereo effect", "Sounds/wrong.ogg", [](const fs::path& p) { writeOgg(p, tone(0.3, 0.7f, 440, 2), 2, 44100); },
+       "FAIL Sounds/wrong.ogg: 2 channels, not mono"},
+      {"late start", "Sounds/uiBeep.ogg",
        [](const fs::path& p) {
          auto s = std::vector<float>(22050, 0.0f);
          auto t = tone(0.2, 0.7f);
          s.insert(s.end(), t.begin(), t.end());
-         writeWav(p, s, 1, 44100);
+         writeOgg(p, s, 1, 44100);
        },
-       "FAIL Sounds/uiBeep.wav: starts late"},
-      {"loop click", "Sounds/fire.wav",
+       "FAIL Sounds/uiBeep.ogg: starts late"},
+      {"loop click", "Sounds/fire.ogg",
        [](const fs::path& p) {
          // Stops a quarter period into a cycle, so the loop jumps from a crest back to zero.
          std::vector<float> s;
          for (size_t i = 0; i < 44100 * 5 + 50; ++i)
            s.push_back(0.5f * float(std::sin(2 * M_PI * 220 * double(i) / 44100)));
-         writeWav(p, s, 1, 44100);
+         writeOgg(p, s, 1, 44100);
        },
-       "FAIL Sounds/fire.wav: clicks at the loop point"},
-      {"short track", "Music/Track01Mirthwood.wav",
-       [](const fs::path& p) { writeWav(p, tone(10, 0.3f, 220, 2), 2, 44100); },
-       "FAIL Music/Track01Mirthwood.wav: track length"},
+       "FAIL Sounds/fire.ogg: clicks at the loop point"},
+      {"cut off", "Sounds/Use.ogg",
+       [](const fs::path& p) {
+         std::ifstream in(kGenerated / "Sounds/Use.ogg", std::ios::binary);
+         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         std::ofstream(p, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+       },
+       "FAIL Sounds/Use.ogg: cut"},
+      {"short track", "Music/Track01Mirthwood.ogg",
+       [](const fs::path& p) { writeOgg(p, tone(10, 0.3f, 220, 2), 2, 44100); },
+       "FAIL Music/Track01Mirthwood.ogg: track length"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +155,7 @@ TEST(SoundLibrary, RenderingIsDeterministic) {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   };
   for (const char* id : {"UIClick", "fire", "growl"}) {
-    std::string file = std::string("Sounds/") + id + ".wav";
+    std::string file = std::string("Sounds/") + id + ".ogg";
     std::string fresh = bytes(dir / file);
     EXPECT_GT(fresh.size(), 1000u) << id;
     EXPECT_EQ(fresh, bytes(kGenerated / file)) << id;

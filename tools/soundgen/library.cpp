@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tools/soundgen/dsp.h"
-#include "tools/soundgen/wav.h"
+#include "tools/soundgen/ogg.h"
 
 namespace soundgen {
 namespace fs = std::filesystem;
@@ -72,17 +72,16 @@ std::string fmt(const char* pattern, double a, double b, double c) {
 
 // Returns the reason a file fails, or an empty string; `summary` gets its measurements.
 std::string checkFile(const LibraryItem& item, const fs::path& path, std::string& summary) {
+  if (!fs::exists(path)) return "missing";
   std::string error;
-  auto wav = readWav(path, error);
-  if (!wav) return fs::exists(path) ? error : "missing";
+  auto pcm = readOgg(path, error);
+  if (!pcm) return error;
   const int wantChannels = item.kind == SoundKind::Music ? 2 : 1;
-  if (wav->format != 1 || wav->bitsPerSample != 16) return "not 16-bit PCM";
-  if (wav->sampleRate != kSampleRate) return "sample rate " + std::to_string(wav->sampleRate) + ", not 44100";
-  if (wav->channels != wantChannels)
-    return std::to_string(wav->channels) + " channels, not " + (wantChannels == 1 ? "mono" : "stereo");
-  const size_t frames = wav->samples.size() / size_t(wantChannels);
+  if (pcm->sampleRate != kSampleRate) return "sample rate " + std::to_string(pcm->sampleRate) + ", not 44100";
+  if (pcm->channels != wantChannels)
+    return std::to_string(pcm->channels) + " channels, not " + (wantChannels == 1 ? "mono" : "stereo");
+  const size_t frames = size_t(pcm->frames());
   const double seconds = double(frames) / kSampleRate;
-  if (frames == 0) return "empty";
 
   // Mix down to one channel of floats for the measurements.
   std::vector<float> x(frames);
@@ -90,7 +89,7 @@ std::string checkFile(const LibraryItem& item, const fs::path& path, std::string
   for (size_t f = 0; f < frames; ++f) {
     float s = 0;
     for (int c = 0; c < wantChannels; ++c) {
-      int v = wav->samples[f * size_t(wantChannels) + size_t(c)];
+      int v = pcm->samples[f * size_t(wantChannels) + size_t(c)];
       maxAbs = std::max(maxAbs, std::abs(v));
       s += float(v) / 32768.0f;
     }

@@ -13,7 +13,7 @@ struct LibraryItem {
   std::string id;
   SoundKind kind;
   std::string about;
-  std::string relativePath() const { return (kind == SoundKind::Music ? "Music/" : "Sounds/") + id + ".wav"; }
+  std::string relativePath() const { return (kind == SoundKind::Music ? "Music/" : "Sounds/") + id + ".ogg"; }
 };
 
 struct Library {
@@ -31,9 +31,9 @@ struct CheckResult {
   std::vector<std::string> lines;  // one per file, "ok ..." or "FAIL ..."
 };
 
-// Verifies that every item of the library is present under `dir` and is a sound a listener would accept:
-// 16-bit PCM at 44.1 kHz, mono effects and stereo music, a fitting length, audible, not clipped, starting at
-// once and ending at rest (effects) or joining up without a click (loops).
+// Verifies that every item of the library is present under `dir` and is a sound a listener would accept,
+// as the game decodes it: intact Ogg Vorbis at 44.1 kHz, mono effects and stereo music, a fitting length, audible, not
+// clipped, starting at once and ending at rest (effects) or joining up without a click (loops).
 CheckResult checkLibrary(const Library& lib, const std::filesystem::path& dir);
 
 }  // namespace soundgen

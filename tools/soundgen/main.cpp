@@ -4,12 +4,16 @@
 //   soundgen --out DIR [--data DIR] [--soundfont FILE] [--jobs N] [--only ID]...
 //   soundgen --check DIR [--data DIR]
 //   soundgen --doc [--data DIR]
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,7 +21,7 @@
 
 #include "tools/soundgen/dsp.h"
 #include "tools/soundgen/library.h"
-#include "tools/soundgen/wav.h"
+#include "tools/soundgen/ogg.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -79,14 +83,91 @@ int printDoc(const Library& lib) {
   return 0;
 }
 
-// Writes through a temporary name so a reader (or an interrupted build) never sees half a file.
-bool writeAtomically(const fs::path& path, const std::vector<float>& samples, int channels) {
+// What the game will hear must be what was rendered: the same number of frames, and the same loudness and
+// peak within what Vorbis coding can change. Returns the difference, or an empty string.
+std::string compareDecoded(const std::vector<float>& rendered, const std::string& bytes, int channels) {
+  std::string error;
+  auto pcm = eng::decodeOggVorbis(bytes, int64_t(rendered.size()), error);
+  if (!pcm) return "does not decode: " + error;
+  if (pcm->channels != channels || pcm->samples.size() != rendered.size())
+    return "decodes to " + std::to_string(pcm->frames()) + " frames, " +
+           std::to_string(rendered.size() / size_t(channels)) + " were rendered";
+  std::vector<float> decoded(pcm->samples.size());
+  float peakIn = 0, peakOut = 0;
+  for (size_t i = 0; i < decoded.size(); ++i) {
+    decoded[i] = float(pcm->samples[i]) / 32768.0f;
+    peakIn = std::max(peakIn, std::fabs(std::clamp(rendered[i], -1.0f, 1.0f)));
+    peakOut = std::max(peakOut, std::fabs(decoded[i]));
+  }
+  const float rmsChange = std::fabs(gainToDb(rmsOf(decoded)) - gainToDb(rmsOf(rendered)));
+  const float peakChange = std::fabs(gainToDb(peakOut) - gainToDb(peakIn));
+  if (rmsChange > 1.0f || peakChange > 2.0f) {
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "coding changes the level by %.2f dB rms, %.2f dB peak", rmsChange, peakChange);
+    return buf;
+  }
+  return "";
+}
+
+// Coding moves a file a little: peaks can rise past where the limiter held them, and a short effect's
+// first and last samples can ring instead of resting at zero. Returns the rendered samples adjusted so the decoded
+// file keeps the levels and the quiet ending that were rendered, or nothing when no change is needed.
+std::optional<std::vector<float>> adjustForCoding(const std::vector<float>& samples, const std::string& bytes,
+                                                  int channels, bool loop) {
+  std::string error;
+  auto pcm = eng::decodeOggVorbis(bytes, int64_t(samples.size()), error);
+  if (!pcm) return std::nullopt;
+  float peakIn = 0, peakOut = 0;
+  for (float v : samples) peakIn = std::max(peakIn, std::fabs(v));
+  for (int16_t v : pcm->samples) peakOut = std::max(peakOut, std::abs(float(v)) / 32768.0f);
+  std::vector<float> out = samples;
+  bool changed = false;
+  if (peakOut > dbToGain(-1.0f) && peakOut > peakIn) {
+    for (float& v : out) v *= peakIn / peakOut;  // back under the ceiling the render aimed for
+    changed = true;
+  }
+  const size_t last = pcm->samples.size() - size_t(channels);
+  bool ringing = false;
+  for (int c = 0; c < channels; ++c) ringing |= std::abs(pcm->samples[last + size_t(c)]) > 160;  // -46 dBFS
+  if (!loop && ringing) {
+    out.insert(out.end(), size_t(2048 * channels), 0.0f);  // a block of silence for the coding to settle in
+    changed = true;
+  }
+  bool abrupt = false;
+  for (int c = 0; c < channels; ++c) abrupt |= std::abs(pcm->samples[size_t(c)]) > 980;  // -30 dBFS
+  if (!loop && abrupt) {
+    // A 3 ms fade-in: the attack stays, the coding no longer smears it onto the first sample.
+    const size_t fade = std::min<size_t>(128, out.size() / size_t(channels));
+    for (size_t f = 0; f < fade; ++f)
+      for (int c = 0; c < channels; ++c) out[f * size_t(channels) + size_t(c)] *= float(f) / float(fade);
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return out;
+}
+
+// Encodes, proves the round trip, and writes through a temporary name so a reader (or an interrupted build)
+// never sees half a file.
+void writeSound(const fs::path& path, const std::string& id, std::vector<float> samples, int channels, bool loop) {
+  std::string bytes = encodeOgg(samples, channels, kSampleRate, uint32_t(hashName(id.c_str())));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto adjusted = adjustForCoding(samples, bytes, channels, loop);
+    if (!adjusted) break;
+    samples = std::move(*adjusted);
+    bytes = encodeOgg(samples, channels, kSampleRate, uint32_t(hashName(id.c_str())));
+  }
+  if (std::string bad = compareDecoded(samples, bytes, channels); !bad.empty())
+    throw std::runtime_error(path.filename().string() + ": " + bad);
   fs::path tmp = path;
   tmp += ".tmp";
-  if (!writeWav(tmp, samples, channels, kSampleRate)) return false;
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + tmp.string());
+  }
   std::error_code ec;
   fs::rename(tmp, path, ec);
-  return !ec;
+  if (ec) throw std::runtime_error("cannot write " + path.string() + ": " + ec.message());
 }
 
 int generate(const Library& lib, const Options& o) {
@@ -120,8 +201,8 @@ int generate(const Library& lib, const Options& o) {
         Score score = arrangeScore(doc);
         auto samples = renderer.render(score);
         const bool stereo = score.kind == SoundKind::Music;
-        fs::path path = o.out / (stereo ? "Music" : "Sounds") / (score.name + ".wav");
-        if (!writeAtomically(path, samples, stereo ? 2 : 1)) throw std::runtime_error("cannot write " + path.string());
+        writeSound(o.out / (stereo ? "Music" : "Sounds") / (score.name + ".ogg"), score.name, std::move(samples),
+                   stereo ? 2 : 1, true);
       } catch (const std::exception& ex) {
         std::lock_guard lock(report);
         std::cerr << "soundgen: " << ex.what() << "\n";
@@ -138,8 +219,7 @@ int generate(const Library& lib, const Options& o) {
       if (!wanted(e.id)) continue;
       try {
         auto samples = renderEffect(e);
-        fs::path path = o.out / "Sounds" / (e.id + ".wav");
-        if (!writeAtomically(path, samples, 1)) throw std::runtime_error("cannot write " + path.string());
+        writeSound(o.out / "Sounds" / (e.id + ".ogg"), e.id, std::move(samples), 1, e.kind != SoundKind::Effect);
       } catch (const std::exception& ex) {
         std::lock_guard lock(report);
         std::cerr << "soundgen: " << ex.what() << "\n";
