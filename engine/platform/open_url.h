@@ -23,6 +23,10 @@ bool urlLaunching();
 
 bool isOpenableUrl(std::string_view url);
 
+// The platform's launch of an accepted address, called by openUrl once the checks are passed; one per build
+// (open_url_desktop.cpp, open_url_web.cpp). False when the launcher cannot start.
+bool launchUrl(const std::string& url);
+
 // While one exists, openUrl records accepted addresses instead of launching anything (tests, autoplay).
 class UrlOpenRecorder {
  public:
